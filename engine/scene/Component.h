@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Vec.h"
+#include "engine/scene/Handle.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class GameObject;
+class Rigidbody2D;
+class Scene;
+
+// What a contact hook receives. Point and normal are set for collision events only.
+struct Contact {
+	Collider2D *self = nullptr;
+	Collider2D *other = nullptr;
+	GameObject *otherObject = nullptr;
+	Rigidbody2D *otherBody = nullptr;
+	bool trigger = false;
+	Vec2 point;
+	Vec2 normal;
+};
+
+// The part of a scene object that has behaviour. An object owns its components for
+// its whole life; the engine calls the hooks below through non-virtual entry points
+// that do the shared bookkeeping, so a subclass never calls a base hook:
+//   create (once) -> enable (each activation) -> start (once, before the first update)
+//   -> fixed update / update / late update / contacts while active and enabled
+//   -> disable (each deactivation; routines, delayed calls, tweens and enable-scoped
+//      subscriptions stop with it) -> destroy (once).
+class Component {
+public:
+	Component() = default;
+	virtual ~Component();
+	Component(const Component &) = delete;
+	Component &operator=(const Component &) = delete;
+
+	GameObject &Owner() const { return *owner; }
+	Scene &GetScene() const;
+	Engine &GetEngine() const;
+	const FrameClock &Time() const;
+
+	// Gates only the per-frame and contact hooks; no enable or disable hook runs.
+	bool Enabled() const { return enabled; }
+	void SetEnabled(bool on) { enabled = on; }
+	bool HasStarted() const { return started; }
+
+	// Runs cleanup when the object is next deactivated (or destroyed): the engine's
+	// form of a subscription that lives while the component is enabled.
+	void OnDisableCleanup(std::function<void()> cleanup);
+	// Runs cleanup when the component is destroyed: a subscription for its whole life.
+	void OnDestroyCleanup(std::function<void()> cleanup);
+
+	template<class T>
+	Handle<T> HandleAs();
+
+protected:
+	virtual void OnCreate() {}
+	virtual void OnEnable() {}
+	virtual void OnStart() {}
+	virtual void OnFixedUpdate(float /*step*/) {}
+	virtual void OnUpdate(const FrameTime &) {}
+	virtual void OnLateUpdate(const FrameTime &) {}
+	virtual void OnTriggerEnter(const Contact &) {}
+	virtual void OnTriggerStay(const Contact &) {}
+	virtual void OnTriggerExit(const Contact &) {}
+	virtual void OnCollisionEnter(const Contact &) {}
+	virtual void OnCollisionStay(const Contact &) {}
+	virtual void OnCollisionExit(const Contact &) {}
+	virtual void OnBecameVisible() {}
+	virtual void OnBecameInvisible() {}
+	virtual void OnDisable() {}
+	virtual void OnDestroy() {}
+
+	// Service templates publish and withdraw around the hooks; nothing else overrides these.
+	virtual void BeforeCreateInternal() {}
+	virtual void AfterDestroyInternal() {}
+	virtual void BeforeEnableInternal() {}
+	virtual void AfterDisableInternal() {}
+
+private:
+	friend class GameObject;
+	friend class Scene;
+	friend class ComponentHooks;
+
+	// Stops the routines and delayed calls this component owns (deactivation, destroy).
+	void StopOwnedWork();
+	void ResumeOwnedWork();
+
+	GameObject *owner = nullptr;
+	bool enabled = true;
+	bool created = false;
+	bool started = false;
+	bool startQueued = false;
+	bool destroyed = false;
+	int activeSlot = -1;   // index in the scene's list of active components, -1 when inactive
+	std::vector<std::function<void()>> disableCleanups;
+	std::vector<std::function<void()>> destroyCleanups;
+};
+
+// The engine's entry points into component hooks. Only engine systems use this: it
+// is how physics delivers contacts and rendering reports visibility.
+class ComponentHooks {
+public:
+	static void TriggerEnter(Component &c, const Contact &k) { c.OnTriggerEnter(k); }
+	static void TriggerStay(Component &c, const Contact &k) { c.OnTriggerStay(k); }
+	static void TriggerExit(Component &c, const Contact &k) { c.OnTriggerExit(k); }
+	static void CollisionEnter(Component &c, const Contact &k) { c.OnCollisionEnter(k); }
+	static void CollisionStay(Component &c, const Contact &k) { c.OnCollisionStay(k); }
+	static void CollisionExit(Component &c, const Contact &k) { c.OnCollisionExit(k); }
+	static void BecameVisible(Component &c) { c.OnBecameVisible(); }
+	static void BecameInvisible(Component &c) { c.OnBecameInvisible(); }
+};
+
+} // namespace engine

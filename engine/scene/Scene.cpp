@@ -1,0 +1,302 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/HookGuard.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(Engine &engine) : engine(engine) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject &Scene::CreateObject(std::string name, GameObject *parent, bool activeFlag)
+{
+	objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+	GameObject &object = *objects.back();
+	object.creationSequence = nextSequence++;
+	object.activeSelf = activeFlag;
+	if(parent)
+	{
+		object.transform.SetParent(&parent->transform, false);
+		object.building = parent->building;
+	}
+	else
+		roots.push_back(&object);
+	if(!object.building)
+		object.UpdateHierarchyActive(parent ? parent->activeInHierarchy : true);
+	return object;
+}
+
+GameObject &Scene::BeginBuild(std::string name, GameObject *parent)
+{
+	objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+	GameObject &object = *objects.back();
+	object.creationSequence = nextSequence++;
+	object.building = true;
+	if(parent)
+		object.transform.SetParent(&parent->transform, false);
+	else
+		roots.push_back(&object);
+	return object;
+}
+
+void Scene::EndBuild(GameObject &root, bool activeFlag)
+{
+	// Create hooks in tree order (parents first, components in the order added) for
+	// the whole tree, then the enable hooks if the tree comes up active.
+	std::vector<GameObject *> tree;
+	CollectSubtree(root, tree);
+	for(GameObject *object : tree)
+		object->building = false;
+	for(GameObject *object : tree)
+	{
+		for(size_t i = 0; i < object->components.size(); ++i)
+		{
+			Component &c = *object->components[i];
+			if(c.created)
+				continue;
+			c.BeforeCreateInternal();
+			GuardHook("OnCreate", [&] { c.OnCreate(); });
+			c.created = true;
+		}
+	}
+	root.activeSelf = activeFlag;
+	const GameObject *parent = root.Parent();
+	root.UpdateHierarchyActive(parent ? parent->activeInHierarchy : true);
+}
+
+void Scene::CollectSubtree(GameObject &root, std::vector<GameObject *> &out) const
+{
+	out.push_back(&root);
+	for(size_t i = 0; i < root.transform.Children().size(); ++i)
+		CollectSubtree(root.transform.Children()[i]->Owner(), out);
+}
+
+void Scene::Destroy(GameObject &object)
+{
+	if(object.pendingDestroy)
+		return;
+	std::vector<GameObject *> tree;
+	CollectSubtree(object, tree);
+	for(GameObject *o : tree)
+		o->pendingDestroy = true;
+	destroyQueue.push_back(&object);
+}
+
+void Scene::MarkPersistent(GameObject &root)
+{
+	if(root.Parent())
+		root.SetParent(nullptr, true);
+	root.persistentRoot = true;
+}
+
+GameObject *Scene::Find(std::string_view path) const
+{
+	const size_t slash = path.find('/');
+	const std::string_view head = path.substr(0, slash);
+	for(GameObject *root : roots)
+	{
+		if(root->pendingDestroy || root->Name() != head)
+			continue;
+		if(slash == std::string_view::npos)
+			return root;
+		if(GameObject *found = root->FindChild(path.substr(slash + 1)))
+			return found;
+	}
+	return nullptr;
+}
+
+size_t Scene::ActiveComponentCount() const
+{
+	return static_cast<size_t>(std::count_if(active.begin(), active.end(), [](Component *c) { return c != nullptr; }));
+}
+
+void Scene::AddActive(Component &c)
+{
+	if(c.activeSlot >= 0)
+		return;
+	c.activeSlot = static_cast<int>(active.size());
+	active.push_back(&c);
+}
+
+void Scene::RemoveActive(Component &c)
+{
+	if(c.activeSlot < 0)
+		return;
+	active[static_cast<size_t>(c.activeSlot)] = nullptr;
+	c.activeSlot = -1;
+	activeHoles = true;
+}
+
+void Scene::CompactActive()
+{
+	if(!activeHoles)
+		return;
+	size_t out = 0;
+	for(Component *c : active)
+	{
+		if(!c)
+			continue;
+		c->activeSlot = static_cast<int>(out);
+		active[out++] = c;
+	}
+	active.resize(out);
+	activeHoles = false;
+}
+
+void Scene::QueueStart(Component &c)
+{
+	if(c.started || c.startQueued)
+		return;
+	c.startQueued = true;
+	startQueue.push_back(&c);
+}
+
+void Scene::RegisterRunner(Component &c) { runners.push_back(&c); }
+
+void Scene::RunStartPoint()
+{
+	// Starts may activate objects whose components then wait for a start too.
+	while(!startQueue.empty())
+	{
+		startSnapshot.swap(startQueue);
+		startQueue.clear();
+		for(Component *c : startSnapshot)
+		{
+			c->startQueued = false;
+			if(c->destroyed || c->started || c->activeSlot < 0 || c->owner->pendingDestroy)
+				continue;
+			c->started = true;
+			GuardHook("OnStart", [&] { c->OnStart(); });
+		}
+		startSnapshot.clear();
+	}
+}
+
+namespace {
+
+inline bool Runnable(const Component *c, const GameObject &owner)
+{
+	return c->Enabled() && !owner.IsPendingDestroy() && owner.ActiveInHierarchy();
+}
+
+} // namespace
+
+// Every phase walks a snapshot of the components active when it begins and skips any
+// that were disabled, deactivated or marked for destroy since.
+#define SCENE_PHASE(call)                                                   \
+	snapshot.assign(active.begin(), active.end());                          \
+	for(Component *c : snapshot)                                            \
+	{                                                                       \
+		if(!c || c->activeSlot < 0 || !c->started || !Runnable(c, *c->owner)) \
+			continue;                                                       \
+		GuardHook(#call, [&] { c->call; });                                 \
+	}
+
+void Scene::RunFixedUpdate(float step) { SCENE_PHASE(OnFixedUpdate(step)) }
+void Scene::RunUpdate(const FrameTime &time) { SCENE_PHASE(OnUpdate(time)) }
+void Scene::RunLateUpdate(const FrameTime &time) { SCENE_PHASE(OnLateUpdate(time)) }
+
+#undef SCENE_PHASE
+
+void Scene::RunRoutines()
+{
+	// Runners are resumed in the order their components first started routines; a
+	// component that went inactive has had its routines stopped already.
+	snapshot.assign(runners.begin(), runners.end());
+	for(Component *c : snapshot)
+		if(c && !c->destroyed)
+			c->ResumeOwnedWork();
+}
+
+void Scene::FreeObject(GameObject &object)
+{
+	GameObject *ptr = &object;
+	if(!object.Parent())
+		roots.erase(std::remove(roots.begin(), roots.end(), ptr), roots.end());
+	object.transform.SetParent(nullptr, false);
+	auto it = std::find_if(objects.begin(), objects.end(), [ptr](const auto &o) { return o.get() == ptr; });
+	if(it != objects.end())
+		objects.erase(it);
+}
+
+void Scene::ProcessDestroyQueue()
+{
+	while(!destroyQueue.empty())
+	{
+		destroyBatch.swap(destroyQueue);
+		destroyQueue.clear();
+		for(GameObject *root : destroyBatch)
+		{
+			// Disable first if active, children before parents.
+			if(root->activeInHierarchy)
+			{
+				root->activeSelf = false;
+				root->UpdateHierarchyActive(false);
+			}
+			std::vector<GameObject *> tree;
+			CollectSubtree(*root, tree);
+			// Destroy hooks children first.
+			for(auto it = tree.rbegin(); it != tree.rend(); ++it)
+			{
+				GameObject &object = **it;
+				for(auto &component : object.components)
+				{
+					Component &c = *component;
+					if(c.destroyed)
+						continue;
+					c.destroyed = true;
+					if(c.created)
+						GuardHook("OnDestroy", [&] { c.OnDestroy(); });
+					c.StopOwnedWork();
+					auto cleanups = std::move(c.destroyCleanups);
+					c.destroyCleanups.clear();
+					for(auto &cleanup : cleanups)
+						GuardHook("destroy cleanup", [&] { cleanup(); });
+					c.AfterDestroyInternal();
+					engine.NotifyComponentDestroyed(c);
+				}
+				engine.NotifyObjectDestroyed(object);
+			}
+			for(Component *&r : runners)
+				if(r && r->owner->pendingDestroy && r->destroyed)
+					r = nullptr;
+			std::erase(runners, nullptr);
+			for(auto &s : startQueue)
+				if(s && s->destroyed)
+					s = nullptr;
+			std::erase(startQueue, nullptr);
+			// Free leaves first so that parents outlive their children's teardown.
+			for(auto it = tree.rbegin(); it != tree.rend(); ++it)
+				FreeObject(**it);
+		}
+		destroyBatch.clear();
+	}
+	CompactActive();
+}
+
+void Scene::DestroyNonPersistent()
+{
+	const std::vector<GameObject *> current = roots;
+	for(GameObject *root : current)
+		if(!root->persistentRoot)
+			Destroy(*root);
+	ProcessDestroyQueue();
+}
+
+void Scene::DestroyAll()
+{
+	if(destroyingAll)
+		return;
+	destroyingAll = true;
+	const std::vector<GameObject *> current = roots;
+	for(GameObject *root : current)
+		Destroy(*root);
+	ProcessDestroyQueue();
+	destroyingAll = false;
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Vec.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+class GameObject;
+
+// The world of objects: every scene object, persistent or not, lives here. It owns
+// their memory (freed only at the end of a frame), keeps the list of active components
+// in activation order and runs the component phases of the frame over snapshots, so
+// objects activated during a phase join the next one.
+class Scene {
+public:
+	explicit Scene(Engine &engine);
+	~Scene();
+	Scene(const Scene &) = delete;
+	Scene &operator=(const Scene &) = delete;
+
+	Engine &GetEngine() const { return engine; }
+
+	// A new object under parent (or a root), active unless told otherwise. Under an
+	// object that is being built from a template, it joins the build and no hook runs.
+	GameObject &CreateObject(std::string name, GameObject *parent = nullptr, bool active = true);
+	// Marks the object and its subtree; it is disabled and destroyed at the end of the frame.
+	void Destroy(GameObject &object);
+	// Persistent roots survive scene switches with their subtrees.
+	void MarkPersistent(GameObject &root);
+
+	// Finds a root by name, or a path "Root/Child/Grandchild".
+	GameObject *Find(std::string_view path) const;
+	const std::vector<GameObject *> &Roots() const { return roots; }
+	size_t ObjectCount() const { return objects.size(); }
+	size_t ActiveComponentCount() const;
+
+	// Frame phases, called by the Engine in frame order.
+	void RunStartPoint();
+	void RunFixedUpdate(float step);
+	void RunUpdate(const FrameTime &time);
+	void RunRoutines();
+	void RunLateUpdate(const FrameTime &time);
+	// Disables and destroys what was marked, repeating while destroy hooks mark more.
+	void ProcessDestroyQueue();
+	// Destroys every non-persistent object now (the scene switch), roots in creation order.
+	void DestroyNonPersistent();
+	// Destroys everything now (engine shutdown).
+	void DestroyAll();
+
+	// Template instantiation: the tree is built with no hook running, then created,
+	// then enabled.
+	GameObject &BeginBuild(std::string name, GameObject *parent);
+	void EndBuild(GameObject &root, bool active);
+
+private:
+	friend class GameObject;
+
+	void AddActive(Component &c);
+	void RemoveActive(Component &c);
+	void QueueStart(Component &c);
+	void RegisterRunner(Component &c);
+	void CompactActive();
+	void CollectSubtree(GameObject &root, std::vector<GameObject *> &out) const;
+	void FreeObject(GameObject &object);
+
+	Engine &engine;
+	std::vector<std::unique_ptr<GameObject>> objects;   // creation order
+	std::vector<GameObject *> roots;                    // creation order
+	std::vector<Component *> active;                    // activation order; null = removed
+	std::vector<Component *> snapshot;                  // reused by every phase
+	std::vector<Component *> startQueue;
+	std::vector<Component *> startSnapshot;
+	std::vector<Component *> runners;                   // components that own routines or delayed calls
+	std::vector<GameObject *> destroyQueue;
+	std::vector<GameObject *> destroyBatch;
+	uint64_t nextSequence = 1;
+	bool activeHoles = false;
+	bool destroyingAll = false;
+};
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/Vec.h"
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// A 2D affine map: world = M * local. Used to compose transforms down the tree.
+struct Affine2D {
+	float a = 1.f, b = 0.f, c = 0.f, d = 1.f;  // linear part, column-major: x' = a x + c y
+	float tx = 0.f, ty = 0.f;
+
+	static Affine2D FromTRS(Vec2 position, float rotationDegrees, Vec2 scale);
+	Affine2D operator*(const Affine2D &o) const;
+	Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+	Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+	Affine2D Inverse() const;
+};
+
+// Told when a transform is written by anything but physics (bodies teleport).
+class TransformListener {
+public:
+	virtual ~TransformListener() = default;
+	virtual void OnTransformWritten() = 0;
+};
+
+// Position (x, y, z; z is kept and never sorts), rotation in degrees about z and scale
+// (negative x = facing left) relative to the parent, plus the ordered children. The
+// child order is the UI draw order. Part of every GameObject.
+class Transform {
+public:
+	explicit Transform(GameObject &owner) : owner(owner) {}
+	Transform(const Transform &) = delete;
+	Transform &operator=(const Transform &) = delete;
+
+	GameObject &Owner() const { return owner; }
+
+	Vec3 LocalPosition() const { return localPosition; }
+	void SetLocalPosition(Vec3 p);
+	float LocalRotation() const { return localRotation; }
+	void SetLocalRotation(float degrees);
+	Vec2 LocalScale() const { return localScale; }
+	void SetLocalScale(Vec2 s);
+
+	Vec3 Position() const;            // world
+	void SetPosition(Vec3 world);
+	void SetPosition(Vec2 world) { SetPosition(Vec3(world, Position().z)); }
+	float Rotation() const;           // world, degrees
+	void SetRotation(float worldDegrees);
+	Vec2 LossyScale() const;
+
+	Affine2D LocalToWorld() const;
+	Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+	Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+	Vec2 TransformDirection(Vec2 local) const;
+	// The local x axis in world space: the launch direction of a muzzle.
+	Vec2 Right() const;
+
+	Transform *Parent() const { return parent; }
+	// Reparents; keepWorld keeps the world position, rotation and scale.
+	void SetParent(Transform *newParent, bool keepWorld = true);
+	// Local position 0, rotation 0, scale 1 under parent (muzzle flashes).
+	void AttachAtOrigin(Transform &newParent);
+	const std::vector<Transform *> &Children() const { return children; }
+	int SiblingIndex() const;
+	void SetSiblingIndex(int index);
+	void SetAsLastSibling();
+	void SetAsFirstSibling();
+	bool IsChildOf(const Transform &ancestor) const;
+
+	// Physics writes body results back without marking the body for a teleport.
+	void SetFromPhysics(Vec2 worldPosition, float worldRotation);
+	void SetListener(TransformListener *l) { listener = l; }
+	TransformListener *Listener() const { return listener; }
+
+private:
+	void Written();
+	void DetachFromParent();
+
+	GameObject &owner;
+	Vec3 localPosition;
+	float localRotation = 0.f;
+	Vec2 localScale{1.f, 1.f};
+	Transform *parent = nullptr;
+	std::vector<Transform *> children;
+	TransformListener *listener = nullptr;
+};
+
+} // namespace engine

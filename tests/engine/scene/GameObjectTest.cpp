@@ -1,0 +1,181 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+// Writes every hook it receives into a shared journal as "name:hook".
+class Recorder : public engine::Component {
+public:
+	Recorder(std::vector<std::string> &journal, std::string name) : journal(journal), name(std::move(name)) {}
+
+	std::function<void()> onEnable;
+
+protected:
+	void OnCreate() override { Write("create"); }
+	void OnEnable() override
+	{
+		Write("enable");
+		if(onEnable)
+			onEnable();
+	}
+	void OnStart() override { Write("start"); }
+	void OnFixedUpdate(float) override { Write("fixed"); }
+	void OnUpdate(const engine::FrameTime &) override { Write("update"); }
+	void OnLateUpdate(const engine::FrameTime &) override { Write("late"); }
+	void OnDisable() override { Write("disable"); }
+	void OnDestroy() override { Write("destroy"); }
+
+private:
+	void Write(const char *hook) { journal.push_back(name + ":" + hook); }
+
+	std::vector<std::string> &journal;
+	std::string name;
+};
+
+constexpr engine::Micros kFrame = 20'000;
+
+TEST(GameObject, TemplateTreeIsBuiltBeforeAnyHookThenCreatedThenEnabledParentsFirst)
+{
+	Engine engine;
+	std::vector<std::string> journal;
+	engine.GetTemplates().RegisterTemplate("Templates/Pair", [&](GameObject &root, const engine::TemplateArgs &) {
+		root.AddComponent<Recorder>(journal, "root");
+		GameObject &child = root.GetScene().CreateObject("child", &root);
+		child.AddComponent<Recorder>(journal, "child");
+		journal.push_back("built");
+	});
+	GameObject *object = engine.GetTemplates().Instantiate("Templates/Pair");
+	ASSERT_NE(object, nullptr);
+	EXPECT_EQ(journal, (std::vector<std::string>{"built", "root:create", "child:create", "root:enable", "child:enable"}));
+	journal.clear();
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(journal, (std::vector<std::string>{"root:start", "child:start", "root:fixed", "child:fixed", "root:update",
+		"child:update", "root:late", "child:late"}));
+}
+
+TEST(GameObject, InactiveInstancesAreCreatedButNotEnabledAndDisableRunsChildrenFirst)
+{
+	Engine engine;
+	std::vector<std::string> journal;
+	GameObject &root = engine.GetScene().CreateObject("root", nullptr, false);
+	root.AddComponent<Recorder>(journal, "root");
+	GameObject &child = engine.GetScene().CreateObject("child", &root);
+	child.AddComponent<Recorder>(journal, "child");
+	EXPECT_EQ(journal, (std::vector<std::string>{"root:create", "child:create"}));
+	EXPECT_FALSE(child.ActiveInHierarchy());
+	journal.clear();
+	root.SetActive(true);
+	EXPECT_EQ(root.Life(), 1u);
+	root.SetActive(false);
+	EXPECT_EQ(journal, (std::vector<std::string>{"root:enable", "child:enable", "child:disable", "root:disable"}));
+}
+
+TEST(GameObject, HandlesTellGoneObjectsAndLaterLives)
+{
+	Engine engine;
+	GameObject &object = engine.GetScene().CreateObject("pooled");
+	const engine::Handle<GameObject> first = object.GetHandle();
+	EXPECT_EQ(first.Live(), &object);
+	object.SetActive(false);
+	EXPECT_EQ(first.Live(), nullptr);
+	EXPECT_EQ(first.Get(), &object);
+	object.SetActive(true);   // handed out again: a new life
+	EXPECT_EQ(first.Live(), nullptr);
+	EXPECT_FALSE(first.SameLife());
+	const engine::Handle<GameObject> second = object.GetHandle();
+	EXPECT_EQ(second.Live(), &object);
+	object.Destroy();
+	EXPECT_TRUE(object.IsPendingDestroy());
+	EXPECT_EQ(second.Get(), &object);  // memory stays until the end of the frame
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(second.Get(), nullptr);
+	// A new object in the freed slot is not reachable through the old handle.
+	engine.GetScene().CreateObject("next");
+	EXPECT_EQ(second.Get(), nullptr);
+}
+
+TEST(GameObject, DestroyIsDeferredAndMarkedObjectsGetNoMoreHooks)
+{
+	Engine engine;
+	std::vector<std::string> journal;
+	GameObject &object = engine.GetScene().CreateObject("doomed");
+	object.AddComponent<Recorder>(journal, "a");
+	engine.StepFrame(kFrame);
+	journal.clear();
+	object.Destroy();
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(journal, (std::vector<std::string>{"a:disable", "a:destroy"}));
+	EXPECT_EQ(engine.GetScene().ObjectCount(), 0u);
+}
+
+TEST(GameObject, ComponentActivatedDuringAPhaseJoinsTheNextOne)
+{
+	Engine engine;
+	std::vector<std::string> journal;
+	GameObject &late = engine.GetScene().CreateObject("late", nullptr, false);
+	late.AddComponent<Recorder>(journal, "late");
+	struct Activator : engine::Component {
+		GameObject *target = nullptr;
+		void OnUpdate(const engine::FrameTime &) override
+		{
+			if(target)
+				target->SetActive(true);
+		}
+	};
+	GameObject &activator = engine.GetScene().CreateObject("activator");
+	activator.AddComponent<Activator>().target = &late;
+	journal.clear();
+	engine.StepFrame(kFrame);
+	// Enabled inside update: it gets no late update this frame and starts at the next
+	// frame's first start point.
+	EXPECT_EQ(journal, (std::vector<std::string>{"late:enable"}));
+	journal.clear();
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(journal.front(), "late:start");
+}
+
+TEST(GameObject, DeactivatingInsideEnableStopsTheRemainingEnables)
+{
+	Engine engine;
+	std::vector<std::string> journal;
+	GameObject &object = engine.GetScene().CreateObject("flicker", nullptr, false);
+	auto &first = object.AddComponent<Recorder>(journal, "first");
+	object.AddComponent<Recorder>(journal, "second");
+	first.onEnable = [&] { object.SetActive(false); };
+	journal.clear();
+	object.SetActive(true);
+	EXPECT_EQ(journal, (std::vector<std::string>{"first:enable", "first:disable"}));
+	EXPECT_FALSE(object.ActiveInHierarchy());
+}
+
+TEST(GameObject, FindChildByPathAndByName)
+{
+	Engine engine;
+	engine::Scene &scene = engine.GetScene();
+	GameObject &root = scene.CreateObject("Popup");
+	GameObject &panel = scene.CreateObject("panel", &root);
+	GameObject &button = scene.CreateObject("closeBtn", &panel);
+	EXPECT_EQ(root.FindChild("panel/closeBtn"), &button);
+	EXPECT_EQ(root.FindChild("closeBtn"), &button);
+	EXPECT_EQ(scene.Find("Popup/panel/closeBtn"), &button);
+	EXPECT_EQ(root.FindChild("missing"), nullptr);
+}
+
+TEST(GameObject, MissingTemplateLogsAndGivesNull)
+{
+	Engine engine;
+	EXPECT_EQ(engine.GetTemplates().Instantiate("Templates/Nothing"), nullptr);
+	EXPECT_EQ(engine.GetTemplates().InstantiatePoolKind(999), nullptr);
+}
+
+} // namespace
