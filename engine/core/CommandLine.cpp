@@ -1,0 +1,141 @@
+#include "engine/core/CommandLine.h"
+
+#include "engine/core/MathUtil.h"
+
+#include <cmath>
+
+namespace engine {
+
+std::string CommandLineUsage()
+{
+	return "usage: squadfall [options]\n"
+		"  --headless             run without a window (also chosen when no display is available)\n"
+		"  --autoplay             let the built-in bot play\n"
+		"  --level N              open level N (default: the level the save is on)\n"
+		"  --seed N               seed of the run's random streams\n"
+		"  --seconds T            stop a headless run after T game seconds (default 600)\n"
+		"  --save-dir DIR         folder of the save files (default: a fresh temporary folder headless,\n"
+		"                         the platform's preference folder in a window)\n"
+		"  --assets DIR           folder of the game's data files\n"
+		"  --font FILE            regular font (DejaVu Sans by default)\n"
+		"  --screenshot FILE.png  render one frame to a PNG file and quit\n"
+		"  --at S                 game time of the screenshot frame (default 1)\n"
+		"  --ads OUTCOME          outcome of every simulated ad: completed, closed, failed or noshow\n"
+		"  --remote-config SRC    remote configuration from a URL or a local file\n"
+		"  --help                 show this text\n"
+		"  --version              show the version\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
+{
+	CommandLineResult result;
+	Settings &s = result.settings;
+	const auto fail = [&](const std::string &why) {
+		result.exit = true;
+		result.exitCode = 2;
+		result.error = "squadfall: " + why + "\n" + CommandLineUsage();
+		return result;
+	};
+
+	for(size_t i = 1; i < args.size(); ++i)
+	{
+		const std::string &arg = args[i];
+		const auto value = [&](std::string &out) -> bool {
+			if(i + 1 >= args.size())
+				return false;
+			out = args[++i];
+			return true;
+		};
+		std::string v;
+		if(arg == "--help" || arg == "-h")
+		{
+			result.exit = true;
+			result.output = CommandLineUsage();
+			return result;
+		}
+		else if(arg == "--version")
+		{
+			result.exit = true;
+			result.output = std::string("squadfall ") + SQUADFALL_VERSION + "\n";
+			return result;
+		}
+		else if(arg == "--headless")
+			s.headless = true;
+		else if(arg == "--autoplay")
+			s.autoplay = true;
+		else if(arg == "--level")
+		{
+			if(!value(v))
+				return fail("--level needs a number");
+			const auto n = ParseInt64(v);
+			if(!n || *n < 1 || *n > 100000)
+				return fail("--level needs a level number of 1 or more, not '" + v + "'");
+			s.level = static_cast<int>(*n);
+		}
+		else if(arg == "--seed")
+		{
+			if(!value(v))
+				return fail("--seed needs a number");
+			const auto n = ParseInt64(v);
+			if(!n || *n < 0)
+				return fail("--seed needs a non-negative number, not '" + v + "'");
+			s.seed = static_cast<uint64_t>(*n);
+		}
+		else if(arg == "--seconds")
+		{
+			if(!value(v))
+				return fail("--seconds needs a number");
+			const auto t = ParseFloat(v);
+			if(!t || !std::isfinite(*t) || *t <= 0.f)
+				return fail("--seconds needs a positive number, not '" + v + "'");
+			s.maxSeconds = *t;
+		}
+		else if(arg == "--at")
+		{
+			if(!value(v))
+				return fail("--at needs a number");
+			const auto t = ParseFloat(v);
+			if(!t || !std::isfinite(*t) || *t < 0.f)
+				return fail("--at needs a time of 0 or more, not '" + v + "'");
+			s.screenshotAt = *t;
+		}
+		else if(arg == "--save-dir")
+		{
+			if(!value(s.saveDir) || s.saveDir.empty())
+				return fail("--save-dir needs a folder");
+		}
+		else if(arg == "--assets")
+		{
+			if(!value(s.assetsRoot) || s.assetsRoot.empty())
+				return fail("--assets needs a folder");
+		}
+		else if(arg == "--font")
+		{
+			if(!value(s.fontPath) || s.fontPath.empty())
+				return fail("--font needs a file");
+		}
+		else if(arg == "--screenshot")
+		{
+			if(!value(s.screenshotPath) || s.screenshotPath.empty())
+				return fail("--screenshot needs a file name");
+		}
+		else if(arg == "--remote-config")
+		{
+			if(!value(s.remoteConfigSource) || s.remoteConfigSource.empty())
+				return fail("--remote-config needs a URL or a file");
+		}
+		else if(arg == "--ads")
+		{
+			if(!value(v))
+				return fail("--ads needs an outcome");
+			if(v != "completed" && v != "closed" && v != "failed" && v != "noshow")
+				return fail("--ads takes completed, closed, failed or noshow, not '" + v + "'");
+			s.adsOutcome = v;
+		}
+		else
+			return fail("unknown option '" + arg + "'");
+	}
+	return result;
+}
+
+} // namespace engine
