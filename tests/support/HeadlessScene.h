@@ -27,8 +27,8 @@ public:
 
 	void Step() { engine->StepFrame(Frame20ms); }
 	void RunFrames(int frames);
-	// Runs 20 ms frames until game time has advanced by at least seconds (at time
-	// scale 0 this would never end, so it gives up after as many frames as real time would take x 1000).
+	// Runs 20 ms frames until game time has advanced by at least gameSeconds; at time
+	// scale 0 game time stands still, so it gives up after a bounded number of frames.
 	void RunSeconds(double gameSeconds);
 	void RunRealSeconds(double seconds);
 
