@@ -1,0 +1,97 @@
+#include "engine/data/JsonDocument.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+// The library's message carries its own prefix and a position we recompute from the
+// byte offset; keep only the reason after "column N: ".
+std::string Reason(const char *what)
+{
+	const std::string_view text(what);
+	const size_t column = text.find("column ");
+	if(column != std::string_view::npos)
+	{
+		const size_t colon = text.find(": ", column);
+		if(colon != std::string_view::npos)
+			return std::string(text.substr(colon + 2));
+	}
+	return std::string(text);
+}
+
+std::string Place(std::string_view text, size_t byte)
+{
+	// byte is one past the offending character, counted from 1.
+	const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+	int line = 1;
+	size_t lineStart = 0;
+	for(size_t i = 0; i < end; ++i)
+		if(text[i] == '\n')
+		{
+			++line;
+			lineStart = i + 1;
+		}
+	return std::to_string(line) + ":" + std::to_string(end - lineStart + 1);
+}
+
+} // namespace
+
+std::optional<Json> JsonDocument::Parse(std::string_view text, std::string_view sourcePath, std::string &error)
+{
+	try
+	{
+		return Json::parse(text.begin(), text.end());
+	}
+	catch(const nlohmann::json::parse_error &e)
+	{
+		error = std::string(sourcePath) + ":" + Place(text, e.byte) + ": " + Reason(e.what());
+	}
+	catch(const std::exception &e)
+	{
+		error = std::string(sourcePath) + ": " + e.what();
+	}
+	return std::nullopt;
+}
+
+std::optional<Json> JsonDocument::Parse(std::string_view text, std::string_view sourcePath)
+{
+	std::string error;
+	std::optional<Json> value = Parse(text, sourcePath, error);
+	if(!value)
+		Log::Warning(error);
+	return value;
+}
+
+std::optional<Json> JsonDocument::ReadAsset(std::string_view path)
+{
+	const std::optional<std::string> text = Resources::ReadText(path);
+	if(!text)
+		return std::nullopt;
+	std::string error;
+	std::optional<Json> value = Parse(*text, path, error);
+	if(!value)
+		Log::Error(error);
+	return value;
+}
+
+std::string JsonDocument::Serialise(const Json &value, int indent)
+{
+	try
+	{
+		return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+	}
+	catch(const std::exception &e)
+	{
+		// Only allocation failure is left; an empty text never parses as a record.
+		Log::Error(std::string("JSON writer: ") + e.what());
+		return {};
+	}
+}
+
+} // namespace engine

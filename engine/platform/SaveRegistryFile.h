@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/data/Json.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileStore;
+
+// What loading a registry file found.
+struct SaveLoadResult {
+	std::optional<Json> records;         // record name -> record object; none when nothing loaded
+	bool loadedFromBackup = false;       // the main file was missing or damaged, its backup was good
+	bool startedFresh = false;           // nothing could be loaded (first run, or every copy damaged)
+	std::vector<std::string> movedAside; // the names the damaged copies were moved to
+};
+
+// One save registry on disk: `{"format":1,"records":{...}}`, scrambled with the install
+// id (SaveCodec) and written atomically with an optional backup. Loading tries the main
+// file, then its backup; a copy that does not decode or parse is moved aside before
+// anything can write over it, and never deleted. The game's save service sits on top.
+class SaveRegistryFile {
+public:
+	static constexpr int kFormat = 1;
+
+	// records must be an object of record objects; false (logged) when it is not or the
+	// write failed, in which case the previous file is intact.
+	static bool Write(FileStore &files, std::string_view name, const Json &records, std::string_view key, bool keepBackup);
+	static SaveLoadResult Load(FileStore &files, std::string_view name, std::string_view key);
+	// The records of one file's bytes, or none with the reason in error.
+	static std::optional<Json> DecodeRecords(std::string_view bytes, std::string_view key, std::string_view sourcePath, std::string &error);
+};
+
+} // namespace engine
