@@ -46,8 +46,8 @@ constexpr engine::Micros kFrame = 20'000;
 
 TEST(GameObject, TemplateTreeIsBuiltBeforeAnyHookThenCreatedThenEnabledParentsFirst)
 {
+	std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
 	Engine engine;
-	std::vector<std::string> journal;
 	engine.GetTemplates().RegisterTemplate("Templates/Pair", [&](GameObject &root, const engine::TemplateArgs &) {
 		root.AddComponent<Recorder>(journal, "root");
 		GameObject &child = root.GetScene().CreateObject("child", &root);
@@ -65,8 +65,8 @@ TEST(GameObject, TemplateTreeIsBuiltBeforeAnyHookThenCreatedThenEnabledParentsFi
 
 TEST(GameObject, InactiveInstancesAreCreatedButNotEnabledAndDisableRunsChildrenFirst)
 {
-	Engine engine;
 	std::vector<std::string> journal;
+	Engine engine;
 	GameObject &root = engine.GetScene().CreateObject("root", nullptr, false);
 	root.AddComponent<Recorder>(journal, "root");
 	GameObject &child = engine.GetScene().CreateObject("child", &root);
@@ -106,8 +106,8 @@ TEST(GameObject, HandlesTellGoneObjectsAndLaterLives)
 
 TEST(GameObject, DestroyIsDeferredAndMarkedObjectsGetNoMoreHooks)
 {
-	Engine engine;
 	std::vector<std::string> journal;
+	Engine engine;
 	GameObject &object = engine.GetScene().CreateObject("doomed");
 	object.AddComponent<Recorder>(journal, "a");
 	engine.StepFrame(kFrame);
@@ -120,8 +120,8 @@ TEST(GameObject, DestroyIsDeferredAndMarkedObjectsGetNoMoreHooks)
 
 TEST(GameObject, ComponentActivatedDuringAPhaseJoinsTheNextOne)
 {
-	Engine engine;
 	std::vector<std::string> journal;
+	Engine engine;
 	GameObject &late = engine.GetScene().CreateObject("late", nullptr, false);
 	late.AddComponent<Recorder>(journal, "late");
 	struct Activator : engine::Component {
@@ -146,8 +146,8 @@ TEST(GameObject, ComponentActivatedDuringAPhaseJoinsTheNextOne)
 
 TEST(GameObject, DeactivatingInsideEnableStopsTheRemainingEnables)
 {
-	Engine engine;
 	std::vector<std::string> journal;
+	Engine engine;
 	GameObject &object = engine.GetScene().CreateObject("flicker", nullptr, false);
 	auto &first = object.AddComponent<Recorder>(journal, "first");
 	object.AddComponent<Recorder>(journal, "second");
