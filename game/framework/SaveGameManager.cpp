@@ -1,0 +1,116 @@
+#include "game/framework/SaveGameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileStore.h"
+#include "engine/platform/SaveRegistryFile.h"
+
+#include <algorithm>
+
+namespace game {
+
+void SaveGameManager::Configure(engine::FileStore &store, std::string scrambleKey)
+{
+	files = &store;
+	key = std::move(scrambleKey);
+}
+
+void SaveGameManager::Register(Registry &registry, std::string name, ISaveData &record)
+{
+	for(auto &entry : registry)
+		if(entry.first == name)
+		{
+			entry.second = &record;
+			return;
+		}
+	registry.emplace_back(std::move(name), &record);
+}
+
+void SaveGameManager::RegisterMandatoryData(std::string name, ISaveData &record)
+{
+	Register(mandatoryRecords, std::move(name), record);
+}
+
+void SaveGameManager::RegisterOptionalData(std::string name, ISaveData &record)
+{
+	Register(optionalRecords, std::move(name), record);
+}
+
+void SaveGameManager::Unregister(ISaveData &record)
+{
+	const auto same = [&record](const auto &entry) { return entry.second == &record; };
+	std::erase_if(mandatoryRecords, same);
+	std::erase_if(optionalRecords, same);
+}
+
+bool SaveGameManager::SaveRegistry(Registry &registry, std::string_view file, bool hasBackup)
+{
+	const bool changed = std::any_of(registry.begin(), registry.end(), [](const auto &e) { return e.second->DataChanged; });
+	if(!changed)
+		return true;
+	engine::Json records = engine::Json::object();
+	for(auto &[name, record] : registry)
+		records[name] = record->GetData();
+	if(!engine::SaveRegistryFile::Write(*files, file, records, key, hasBackup))
+	{
+		engine::Log::Error("save failed: " + std::string(file));
+		return false;
+	}
+	for(auto &entry : registry)
+		entry.second->DataChanged = false;
+	return true;
+}
+
+bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup)
+{
+	if(!files)
+	{
+		engine::Log::Once("save-unconfigured", engine::LogLevel::Error, "save service used before its files were set");
+		return false;
+	}
+	bool ok = true;
+	if(mandatory)
+		ok &= SaveRegistry(mandatoryRecords, kMandatoryFile, hasBackup);
+	if(optional)
+		ok &= SaveRegistry(optionalRecords, kOptionalFile, hasBackup);
+	return ok;
+}
+
+void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bool isMandatory)
+{
+	const engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key);
+	if(isMandatory)
+	{
+		loadedFromBackup = result.loadedFromBackup;
+		startedFresh = result.startedFresh;
+	}
+	for(auto &[name, record] : registry)
+	{
+		std::string text;
+		if(result.records && result.records->contains(name))
+			text = (*result.records)[name].dump();
+		record->SetData(text);
+	}
+}
+
+void SaveGameManager::Load(bool mandatory, bool optional, bool notification)
+{
+	if(!files)
+	{
+		engine::Log::Once("save-unconfigured", engine::LogLevel::Error, "save service used before its files were set");
+		return;
+	}
+	if(mandatory)
+		LoadRegistry(mandatoryRecords, kMandatoryFile, true);
+	if(optional)
+		LoadRegistry(optionalRecords, kOptionalFile, false);
+	if(!notification)
+		return;
+	if(mandatory)
+		for(auto &entry : mandatoryRecords)
+			entry.second->OnAllDataLoaded();
+	if(optional)
+		for(auto &entry : optionalRecords)
+			entry.second->OnAllDataLoaded();
+}
+
+} // namespace game

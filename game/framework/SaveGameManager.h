@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Services.h"
+#include "game/framework/ISaveData.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class FileStore;
+}
+
+namespace game {
+
+// The save service: two registries (mandatory and optional) of named records, each
+// written to its own file in the save folder, scrambled with the install id and
+// written atomically with the last good copy kept. A damaged file is moved aside and
+// the backup used; defaults only when neither can be read. Lives for the process.
+class SaveGameManager : public engine::PlainService<SaveGameManager> {
+public:
+	static constexpr std::string_view kMandatoryFile = "gamedatamandatoryrecordfile";
+	static constexpr std::string_view kOptionalFile = "optionaldatarecordstorage";
+
+	// The files and the scramble key of this run; until then Save and Load log and do nothing.
+	void Configure(engine::FileStore &files, std::string key);
+	bool IsConfigured() const { return files != nullptr; }
+
+	void RegisterMandatoryData(std::string name, ISaveData &record);
+	void RegisterOptionalData(std::string name, ISaveData &record);
+	void Unregister(ISaveData &record);
+
+	// Writes each chosen registry that holds a changed record. False when a write failed
+	// (the previous file is intact and the records stay marked as changed).
+	bool Save(bool mandatory, bool optional, bool hasBackup);
+	// Reads the chosen registries, gives every record its text, then (with notification)
+	// calls OnAllDataLoaded on each.
+	void Load(bool mandatory, bool optional, bool notification);
+
+	// What the last load of the mandatory registry found.
+	bool LoadedFromBackup() const { return loadedFromBackup; }
+	bool StartedFresh() const { return startedFresh; }
+
+private:
+	using Registry = std::vector<std::pair<std::string, ISaveData *>>;
+
+	bool SaveRegistry(Registry &registry, std::string_view file, bool hasBackup);
+	void LoadRegistry(Registry &registry, std::string_view file, bool isMandatory);
+	static void Register(Registry &registry, std::string name, ISaveData &record);
+
+	engine::FileStore *files = nullptr;
+	std::string key;
+	Registry mandatoryRecords;
+	Registry optionalRecords;
+	bool loadedFromBackup = false;
+	bool startedFresh = false;
+};
+
+} // namespace game
