@@ -4,12 +4,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/ManualClock.h"
 
 #include <memory>
 
 namespace test {
-
-constexpr engine::Micros Frame20ms = 20'000;
 
 // A whole engine without a window or sound: fixed 20 ms frames, a fixed seed, error
 // log lines captured. Teardown destroys the scene and clears every service.
