@@ -4,6 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Log.h"
+
+#include <string>
+
 namespace engine {
 
 Component::~Component() = default;
@@ -24,10 +28,109 @@ void Component::OnDestroyCleanup(std::function<void()> cleanup)
 
 void Component::StopOwnedWork()
 {
+	if(routines)
+		routines->StopAll();
+	if(invokes)
+		invokes->CancelAll();
 }
 
 void Component::ResumeOwnedWork()
 {
+	if(routines && routines->Count() > 0)
+		routines->Resume();
+	if(invokes && invokes->Count() > 0)
+		invokes->Update();
 }
+
+bool Component::CanStartWork(const char *what) const
+{
+	if(owner && owner->ActiveInHierarchy() && !owner->IsPendingDestroy() && !destroyed)
+		return true;
+	Log::Once(std::string("inactive-start:") + what + ":" + std::string(owner ? owner->Name() : ""), LogLevel::Warning,
+		std::string("ignored: ") + what + " started on inactive object " + std::string(owner ? owner->Name() : "?"));
+	return false;
+}
+
+void Component::MakeRunners()
+{
+	if(routines)
+		return;
+	routines = std::make_unique<RoutineRunner>(GetEngine().Time());
+	invokes = std::make_unique<DelayedCalls>(GetEngine().Time());
+	GetScene().RegisterRunner(*this);
+}
+
+RoutineId Component::StartRoutine(Routine routine)
+{
+	if(!CanStartWork("routine"))
+		return RoutineId::None;
+	MakeRunners();
+	return routines->Start(std::move(routine));
+}
+
+RoutineId Component::StartRoutine(std::string_view name, Routine routine)
+{
+	if(!CanStartWork("routine"))
+		return RoutineId::None;
+	MakeRunners();
+	return routines->Start(name, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id)
+{
+	if(routines)
+		routines->Stop(id);
+}
+
+void Component::StopRoutine(std::string_view name)
+{
+	if(routines)
+		routines->Stop(name);
+}
+
+void Component::StopAllRoutines()
+{
+	if(routines)
+		routines->StopAll();
+}
+
+bool Component::IsRoutineRunning(std::string_view name) const { return routines && routines->IsRunning(name); }
+bool Component::IsRoutineRunning(RoutineId id) const { return routines && routines->IsRunning(id); }
+
+void Component::Invoke(std::string_view name, float delay, std::function<void()> fn, TimeKind kind)
+{
+	if(!CanStartWork("delayed call"))
+		return;
+	MakeRunners();
+	invokes->Invoke(name, delay, std::move(fn), kind);
+}
+
+CallId Component::InvokeAfter(float delay, std::function<void()> fn, TimeKind kind)
+{
+	if(!CanStartWork("delayed call"))
+		return CallId::None;
+	MakeRunners();
+	return invokes->InvokeAfter(delay, std::move(fn), kind);
+}
+
+void Component::CancelInvoke(std::string_view name)
+{
+	if(invokes)
+		invokes->CancelInvoke(name);
+}
+
+void Component::CancelInvoke(CallId id)
+{
+	if(invokes)
+		invokes->CancelInvoke(id);
+}
+
+void Component::CancelAllInvokes()
+{
+	if(invokes)
+		invokes->CancelAll();
+}
+
+bool Component::IsInvoking(std::string_view name) const { return invokes && invokes->IsInvoking(name); }
 
 } // namespace engine

@@ -2,10 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Vec.h"
+#include "engine/routine/DelayedCalls.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Handle.h"
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -60,6 +64,28 @@ public:
 	template<class T>
 	Handle<T> HandleAs();
 
+	// Waiting routines owned by this component: they stop when its object is
+	// deactivated (a pool release is one) or destroyed. Starting one on an inactive
+	// object is a logged no-op that returns None.
+	RoutineId StartRoutine(Routine routine);
+	// First stops a running routine of that name.
+	RoutineId StartRoutine(std::string_view name, Routine routine);
+	void StopRoutine(RoutineId id);
+	void StopRoutine(std::string_view name);
+	// Leaves delayed calls alone.
+	void StopAllRoutines();
+	bool IsRoutineRunning(std::string_view name) const;
+	bool IsRoutineRunning(RoutineId id) const;
+
+	// Delayed calls owned by this component, cancelled on deactivation and destroy. A
+	// named call replaces a pending one of that name; delay 0 runs next frame.
+	void Invoke(std::string_view name, float delay, std::function<void()> fn, TimeKind kind = TimeKind::Scaled);
+	CallId InvokeAfter(float delay, std::function<void()> fn, TimeKind kind = TimeKind::Scaled);
+	void CancelInvoke(std::string_view name);
+	void CancelInvoke(CallId id);
+	void CancelAllInvokes();
+	bool IsInvoking(std::string_view name) const;
+
 protected:
 	virtual void OnCreate() {}
 	virtual void OnEnable() {}
@@ -92,6 +118,8 @@ private:
 	// Stops the routines and delayed calls this component owns (deactivation, destroy).
 	void StopOwnedWork();
 	void ResumeOwnedWork();
+	bool CanStartWork(const char *what) const;
+	void MakeRunners();
 
 	GameObject *owner = nullptr;
 	bool enabled = true;
@@ -102,6 +130,8 @@ private:
 	int activeSlot = -1;   // index in the scene's list of active components, -1 when inactive
 	std::vector<std::function<void()>> disableCleanups;
 	std::vector<std::function<void()>> destroyCleanups;
+	std::unique_ptr<RoutineRunner> routines;
+	std::unique_ptr<DelayedCalls> invokes;
 };
 
 // The engine's entry points into component hooks. Only engine systems use this: it

@@ -60,6 +60,7 @@ public:
 	void EndBuild(GameObject &root, bool active);
 
 private:
+	friend class Component;
 	friend class GameObject;
 
 	void AddActive(Component &c);

@@ -1,6 +1,7 @@
 #include "support/HeadlessScene.h"
 
 #include "engine/scene/Services.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace test {
 
@@ -19,6 +20,7 @@ HeadlessScene::HeadlessScene(uint64_t seed)
 {
 	engine::Log::SetConsoleEnabled(false);
 	engine = std::make_unique<engine::Engine>(HeadlessSettings(seed));
+	engine->AddSystem<engine::TweenSystem>();
 }
 
 HeadlessScene::~HeadlessScene()

@@ -1,0 +1,107 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenSystem.h"
+#include "support/HeadlessScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts its ticks in a routine and reports when the routine's frame is destroyed.
+class Ticker : public engine::Component {
+public:
+	int ticks = 0;
+	bool frameGone = false;
+	bool finished = false;
+
+	engine::Routine Tick()
+	{
+		struct Guard {
+			bool *flag;
+			~Guard() { *flag = true; }
+		} guard{&frameGone};
+		for(int i = 0; i < 3; ++i)
+		{
+			co_await engine::WaitSeconds(1.f);
+			++ticks;
+		}
+		finished = true;
+	}
+};
+
+TEST(ComponentWork, RoutinesRunOnGameTimeAndStopWhenTheObjectIsReleased)
+{
+	test::HeadlessScene scene;
+	auto &object = scene.Create("ticker");
+	auto &ticker = object.AddComponent<Ticker>();
+	ticker.StartRoutine("tick", ticker.Tick());
+	scene.RunFrames(50);
+	EXPECT_EQ(ticker.ticks, 1);
+	object.SetActive(false);  // a pool release
+	EXPECT_TRUE(ticker.frameGone);
+	object.SetActive(true);
+	scene.RunFrames(200);
+	EXPECT_EQ(ticker.ticks, 1);
+	EXPECT_FALSE(ticker.finished);
+}
+
+TEST(ComponentWork, StartingWorkOnAnInactiveObjectIsANoOp)
+{
+	test::HeadlessScene scene;
+	auto &object = scene.Create("sleeper", nullptr, false);
+	auto &ticker = object.AddComponent<Ticker>();
+	EXPECT_EQ(ticker.StartRoutine(ticker.Tick()), engine::RoutineId::None);
+	bool called = false;
+	ticker.Invoke("later", 0.f, [&] { called = true; });
+	object.SetActive(true);
+	scene.RunFrames(5);
+	EXPECT_FALSE(called);
+	EXPECT_FALSE(ticker.frameGone);  // the routine never started, so no frame existed
+}
+
+TEST(ComponentWork, DelayedCallsAreCancelledOnDeactivationButStopAllRoutinesKeepsThem)
+{
+	test::HeadlessScene scene;
+	auto &object = scene.Create("caller");
+	auto &ticker = object.AddComponent<Ticker>();
+	int calls = 0;
+	ticker.Invoke("popup", 1.f, [&] { ++calls; });
+	ticker.StartRoutine(ticker.Tick());
+	ticker.StopAllRoutines();  // ends the routine, leaves the delayed popup
+	scene.RunSeconds(1.0);
+	scene.Step();
+	EXPECT_EQ(calls, 1);
+	ticker.Invoke("popup", 1.f, [&] { ++calls; });
+	object.SetActive(false);
+	object.SetActive(true);
+	scene.RunSeconds(2.0);
+	EXPECT_EQ(calls, 1);
+}
+
+TEST(ComponentWork, TweensBelongToTheirObjectAndDieWithItsDeactivation)
+{
+	test::HeadlessScene scene;
+	auto &object = scene.Create("mover");
+	bool completed = false;
+	engine::TweenOptions options;
+	options.onComplete = [&] { completed = true; };
+	ASSERT_NE(engine::Tweens::Move(object, {10.f, 0.f}, 1.f, options), engine::TweenId::None);
+	scene.RunFrames(25);
+	EXPECT_NEAR(object.GetTransform().Position().x, 5.f, 0.01f);
+	object.SetActive(false);
+	object.SetActive(true);
+	scene.RunFrames(50);
+	EXPECT_FALSE(completed);
+	EXPECT_NEAR(object.GetTransform().Position().x, 5.f, 0.01f);
+	// Speed-based and real-time moves go on at time scale 0.
+	options.realTime = true;
+	options.speedBased = true;
+	engine::Tweens::Move(object, {0.f, 0.f}, 10.f, options);
+	scene.Engine().Time().SetTimeScale(0.f);
+	scene.RunFrames(26);
+	EXPECT_TRUE(completed);
+	EXPECT_NEAR(object.GetTransform().Position().x, 0.f, 0.01f);
+}
+
+} // namespace
