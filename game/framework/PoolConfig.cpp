@@ -1,13 +1,12 @@
 #include "game/framework/PoolConfig.h"
 
+#include "engine/data/Resources.h"
 #include "game/framework/EnumNames.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace game {
 
@@ -147,16 +146,14 @@ PoolConfig::Result PoolConfig::Parse(std::string_view text, std::string_view fil
 
 PoolConfig::Result PoolConfig::ReadFile(const std::string &path)
 {
-	std::ifstream file(path, std::ios::binary);
-	if(!file)
+	const std::optional<std::string> text = engine::Resources::ReadText(path);
+	if(!text)
 	{
 		Result result;
 		result.errors.push_back(path + ": file not found");
 		return result;
 	}
-	std::ostringstream text;
-	text << file.rdbuf();
-	return Parse(text.str(), path);
+	return Parse(*text, path);
 }
 
 } // namespace game

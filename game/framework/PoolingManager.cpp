@@ -40,8 +40,7 @@ void PoolingManager::Prepare()
 	std::vector<PoolingInfo> configured = listPoolingInfo;
 	if(!configFile.empty())
 	{
-		const std::string path = GetEngine().GetSettings().assetsRoot + "/" + configFile;
-		PoolConfig::Result file = PoolConfig::ReadFile(path);
+		PoolConfig::Result file = PoolConfig::ReadFile(configFile);
 		for(const std::string &error : file.errors)
 		{
 			if(file.readable)

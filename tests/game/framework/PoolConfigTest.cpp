@@ -77,7 +77,7 @@ TEST(PoolConfig, UnreadableFilesGiveNoRecords)
 
 TEST(PoolConfig, TheShippedFileConfiguresEveryKind)
 {
-	const auto result = PoolConfig::ReadFile(std::string(SQUADFALL_TEST_ASSETS) + "/pool.json");
+	const auto result = PoolConfig::ReadFile("pool.json");
 	EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors[0]);
 	EXPECT_EQ(result.pools.size(), 178u);
 }
