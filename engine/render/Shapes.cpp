@@ -1,6 +1,7 @@
 #include "engine/render/Shapes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,8 @@ int SegmentsFor(const ShapeDesc &shape, float radius)
 	// Enough to look round at phone size without wasting triangles on tiny dots; the
 	// size is in world units (about 100 px each) or pixels, so judge it by both.
 	const float r = radius > 4.f ? radius / 16.f : radius * 6.f;
-	return std::clamp(static_cast<int>(12.f + r * 4.f), 12, 48);
+	// Saturating: a NaN or huge size from a bad tween must not reach an undefined cast.
+	return std::clamp(TruncToInt32(12.f + r * 4.f), 12, 48);
 }
 
 Vec2 UvOf(const ShapeDesc &shape, Vec2 local, Vec2 origin)

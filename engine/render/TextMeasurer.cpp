@@ -17,10 +17,15 @@ size_t CodePoints(std::string_view text)
 
 } // namespace
 
-Vec2 TextMeasurer::Measure(std::string_view text, float size, bool, float maxWidth) const
+float TextMeasurer::LineWidth(std::string_view line, float size, bool) const
 {
-	const float advance = 0.55f * size;
-	const float lineHeight = 1.2f * size;
+	return static_cast<float>(CodePoints(line)) * 0.55f * size;
+}
+
+float TextMeasurer::LineHeight(float size, bool) const { return 1.2f * size; }
+
+Vec2 TextMeasurer::Measure(std::string_view text, float size, bool bold, float maxWidth) const
+{
 	float widest = 0.f;
 	int lines = 0;
 	size_t start = 0;
@@ -28,11 +33,12 @@ Vec2 TextMeasurer::Measure(std::string_view text, float size, bool, float maxWid
 	{
 		const size_t end = std::min(text.find('\n', start), text.size());
 		const std::string_view line = text.substr(start, end - start);
-		float width = static_cast<float>(CodePoints(line)) * advance;
+		const float width = LineWidth(line, size, bold);
 		if(maxWidth > 0.f && width > maxWidth)
 		{
-			// Greedy word wrap on the approximate advance.
-			float current = 0.f;
+			// Greedy word wrap: a line grows word by word while it still fits.
+			size_t lineStart = 0;
+			size_t lineEnd = 0;   // end of the last word that fits on the current line
 			int wrapped = 1;
 			size_t wordStart = 0;
 			while(wordStart < line.size())
@@ -40,19 +46,17 @@ Vec2 TextMeasurer::Measure(std::string_view text, float size, bool, float maxWid
 				size_t wordEnd = line.find(' ', wordStart);
 				if(wordEnd == std::string_view::npos)
 					wordEnd = line.size();
-				const float word = static_cast<float>(CodePoints(line.substr(wordStart, wordEnd - wordStart))) * advance;
-				const float withSpace = current > 0.f ? current + advance + word : word;
-				if(withSpace > maxWidth && current > 0.f)
+				const float withWord = LineWidth(line.substr(lineStart, wordEnd - lineStart), size, bold);
+				if(withWord > maxWidth && lineEnd > lineStart)
 				{
 					++wrapped;
-					widest = std::max(widest, current);
-					current = word;
+					widest = std::max(widest, LineWidth(line.substr(lineStart, lineEnd - lineStart), size, bold));
+					lineStart = wordStart;
 				}
-				else
-					current = withSpace;
+				lineEnd = wordEnd;
 				wordStart = wordEnd + 1;
 			}
-			widest = std::max(widest, current);
+			widest = std::max(widest, LineWidth(line.substr(lineStart, lineEnd - lineStart), size, bold));
 			lines += wrapped;
 		}
 		else
@@ -64,7 +68,7 @@ Vec2 TextMeasurer::Measure(std::string_view text, float size, bool, float maxWid
 			break;
 		start = end + 1;
 	}
-	return {widest, static_cast<float>(std::max(lines, 1)) * lineHeight};
+	return {widest, static_cast<float>(std::max(lines, 1)) * LineHeight(size, bold)};
 }
 
 const TextMeasurer &TextMeasurer::Approximate()

@@ -16,6 +16,12 @@ public:
 	// Width and height of text at size; maxWidth > 0 wraps at word boundaries.
 	virtual Vec2 Measure(std::string_view text, float size, bool bold, float maxWidth) const;
 	static const TextMeasurer &Approximate();
+
+protected:
+	// The width of one line without newlines, and the distance between lines; wrapping
+	// and multi-line sums are shared by every measurer.
+	virtual float LineWidth(std::string_view line, float size, bool bold) const;
+	virtual float LineHeight(float size, bool bold) const;
 };
 
 } // namespace engine

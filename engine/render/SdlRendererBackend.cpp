@@ -1,0 +1,290 @@
+#include "engine/render/SdlRendererBackend.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxTextureSide = 8192;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(TruncToInt32(Clamp01(channel) * 255.f + 0.5f)); }
+
+} // namespace
+
+struct SdlRendererBackend::Impl {
+	SDL_Window *window = nullptr;
+	SDL_Surface *surface = nullptr;
+	SDL_Renderer *renderer = nullptr;
+	bool videoInitialised = false;
+	std::unordered_map<uint32_t, SDL_Texture *> textures;
+	uint32_t nextTexture = 1;
+	std::vector<SDL_Vertex> scratch;
+	bool clipOn = false;
+	SDL_Rect clipRect{};
+};
+
+SdlRendererBackend::SdlRendererBackend() : impl(std::make_unique<Impl>()) {}
+
+SdlRendererBackend::~SdlRendererBackend()
+{
+	for(auto &[id, texture] : impl->textures)
+		SDL_DestroyTexture(texture);
+	impl->textures.clear();
+	if(impl->renderer)
+		SDL_DestroyRenderer(impl->renderer);
+	if(impl->surface)
+		SDL_FreeSurface(impl->surface);
+	if(impl->window)
+		SDL_DestroyWindow(impl->window);
+	if(impl->videoInitialised)
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlRendererBackend::IsOpen() const { return impl->renderer != nullptr; }
+
+bool SdlRendererBackend::OpenImage(int width, int height)
+{
+	if(width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
+	{
+		Log::Error("image renderer size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+		return false;
+	}
+	// A software renderer on a plain surface needs neither SDL_Init nor a display, which
+	// is what lets screenshots and tests run on machines without one.
+	impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+	if(impl->surface)
+		impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+	if(!impl->renderer)
+	{
+		Log::Error(std::string("cannot create the image renderer: ") + SDL_GetError());
+		return false;
+	}
+	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+	return true;
+}
+
+bool SdlRendererBackend::OpenWindow(const char *title, int width, int height)
+{
+	if(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+	{
+		Log::Warning(std::string("no video: ") + SDL_GetError());
+		return false;
+	}
+	impl->videoInitialised = true;
+	// Without a display SDL falls back to drivers that draw nowhere; that is a headless run.
+	const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+	if(driver == "offscreen" || driver == "dummy" || driver.empty())
+	{
+		Log::Warning("no display (video driver \"" + driver + "\")");
+		return false;
+	}
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+	impl->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+		SDL_WINDOW_RESIZABLE);
+	if(!impl->window)
+	{
+		Log::Warning(std::string("cannot open a window: ") + SDL_GetError());
+		return false;
+	}
+	impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+	if(!impl->renderer)
+	{
+		Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+		impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+	}
+	if(!impl->renderer)
+	{
+		Log::Warning(std::string("cannot create a renderer: ") + SDL_GetError());
+		return false;
+	}
+	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+	return true;
+}
+
+Vec2 SdlRendererBackend::Size() const
+{
+	if(impl->surface)
+		return {static_cast<float>(impl->surface->w), static_cast<float>(impl->surface->h)};
+	int w = 0, h = 0;
+	if(impl->renderer)
+		SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+	return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+uint32_t SdlRendererBackend::CreateTexture(int width, int height, std::span<const uint8_t> rgba)
+{
+	if(!impl->renderer || width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide ||
+		rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+		return 0;
+	SDL_Texture *texture =
+		SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+	if(!texture)
+	{
+		Log::Once("sdl-texture", LogLevel::Warning, std::string("cannot create a texture: ") + SDL_GetError());
+		return 0;
+	}
+	SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+	SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+	const uint32_t id = impl->nextTexture++;
+	impl->textures[id] = texture;
+	return id;
+}
+
+bool SdlRendererBackend::UpdateTexture(uint32_t id, std::span<const uint8_t> rgba)
+{
+	const auto it = impl->textures.find(id);
+	if(it == impl->textures.end())
+		return false;
+	int w = 0, h = 0;
+	SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+	if(rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4)
+		return false;
+	return SDL_UpdateTexture(it->second, nullptr, rgba.data(), w * 4) == 0;
+}
+
+void SdlRendererBackend::DestroyTexture(uint32_t id)
+{
+	const auto it = impl->textures.find(id);
+	if(it == impl->textures.end())
+		return;
+	SDL_DestroyTexture(it->second);
+	impl->textures.erase(it);
+}
+
+void SdlRendererBackend::Begin(Colour clear)
+{
+	if(!impl->renderer)
+		return;
+	SDL_RenderSetClipRect(impl->renderer, nullptr);
+	impl->clipOn = false;
+	SDL_SetRenderDrawColor(impl->renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+	// Clearing must replace the target's pixels, alpha included (icons clear to transparent).
+	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
+	SDL_RenderClear(impl->renderer);
+	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVertex> vertices,
+	std::span<const int> indices, const DrawClip &clip)
+{
+	if(!impl->renderer || vertices.empty() || indices.empty())
+		return;
+	SDL_Texture *sdlTexture = nullptr;
+	if(texture != 0)
+	{
+		const auto it = impl->textures.find(texture);
+		if(it != impl->textures.end())
+			sdlTexture = it->second;
+	}
+	auto &out = impl->scratch;
+	out.resize(vertices.size());
+	for(size_t i = 0; i < vertices.size(); ++i)
+	{
+		const DrawVertex &v = vertices[i];
+		// A NaN position would reach the rasteriser's integer conversions; drop the batch.
+		if(!v.position.IsFinite() || !v.uv.IsFinite())
+		{
+			Log::Once("sdl-nan-vertex", LogLevel::Warning, "a draw batch with non-finite vertices was skipped");
+			return;
+		}
+		out[i].position = {v.position.x, v.position.y};
+		out[i].color = {ToByte(v.colour.r), ToByte(v.colour.g), ToByte(v.colour.b), ToByte(v.colour.a)};
+		out[i].tex_coord = {v.uv.x, v.uv.y};
+	}
+	if(clip.enabled)
+	{
+		const SDL_Rect rect{TruncToInt32(std::floor(clip.rect.min.x)), TruncToInt32(std::floor(clip.rect.min.y)),
+			std::max(0, TruncToInt32(std::ceil(clip.rect.Width()))), std::max(0, TruncToInt32(std::ceil(clip.rect.Height())))};
+		if(!impl->clipOn || std::memcmp(&rect, &impl->clipRect, sizeof rect) != 0)
+		{
+			SDL_RenderSetClipRect(impl->renderer, &rect);
+			impl->clipRect = rect;
+			impl->clipOn = true;
+		}
+	}
+	else if(impl->clipOn)
+	{
+		SDL_RenderSetClipRect(impl->renderer, nullptr);
+		impl->clipOn = false;
+	}
+	SDL_RenderGeometry(impl->renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.data(),
+		static_cast<int>(indices.size()));
+}
+
+void SdlRendererBackend::Flush()
+{
+	if(impl->renderer)
+		SDL_RenderFlush(impl->renderer);
+}
+
+void SdlRendererBackend::Present()
+{
+	if(impl->renderer)
+		SDL_RenderPresent(impl->renderer);
+}
+
+std::vector<uint8_t> SdlRendererBackend::ReadPixels() const
+{
+	std::vector<uint8_t> pixels;
+	if(!impl->renderer)
+		return pixels;
+	SDL_RenderFlush(impl->renderer);
+	if(impl->surface)
+	{
+		SDL_Surface *s = impl->surface;
+		const size_t row = static_cast<size_t>(s->w) * 4;
+		pixels.resize(row * static_cast<size_t>(s->h));
+		SDL_LockSurface(s);
+		for(int y = 0; y < s->h; ++y)
+			std::memcpy(pixels.data() + row * static_cast<size_t>(y), static_cast<const uint8_t *>(s->pixels) + static_cast<size_t>(s->pitch) * static_cast<size_t>(y), row);
+		SDL_UnlockSurface(s);
+		return pixels;
+	}
+	const Vec2 size = Size();
+	const int w = TruncToInt32(size.x), h = TruncToInt32(size.y);
+	if(w <= 0 || h <= 0)
+		return pixels;
+	pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+	if(SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
+		pixels.clear();
+	return pixels;
+}
+
+bool SdlRendererBackend::WritePng(const std::string &path) const
+{
+	if(!impl->renderer)
+		return false;
+	SDL_RenderFlush(impl->renderer);
+	int result = -1;
+	if(impl->surface)
+		result = IMG_SavePNG(impl->surface, path.c_str());
+	else
+	{
+		std::vector<uint8_t> pixels = ReadPixels();
+		const Vec2 size = Size();
+		const int w = TruncToInt32(size.x), h = TruncToInt32(size.y);
+		if(!pixels.empty())
+			if(SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32))
+			{
+				result = IMG_SavePNG(s, path.c_str());
+				SDL_FreeSurface(s);
+			}
+	}
+	if(result != 0)
+		Log::Error("cannot write " + path + ": " + SDL_GetError());
+	return result == 0;
+}
+
+} // namespace engine
