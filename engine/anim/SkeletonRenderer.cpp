@@ -1,8 +1,16 @@
 #include "engine/anim/SkeletonRenderer.h"
 
+#include "engine/anim/SkeletonView.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+void SkeletonRenderer::OnCreate()
+{
+	SkeletonComponent::OnCreate();
+	if(!Owner().GetComponent<SkeletonView>())
+		Owner().AddComponent<SkeletonView>();
+}
 
 void SkeletonRenderer::AppendTo(DrawList &list) const
 {

@@ -24,6 +24,10 @@ public:
 	std::optional<Affine2D> BoneToWorld(std::string_view bone) const;
 
 	bool UsesRealTime() const override { return false; }
+
+protected:
+	// Also gives the object its SkeletonView, the skeleton's entry in the render list.
+	void OnCreate() override;
 };
 
 } // namespace engine

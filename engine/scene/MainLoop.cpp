@@ -1,11 +1,13 @@
 #include "engine/scene/MainLoop.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/NullBackend.h"
@@ -51,8 +53,10 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	engine->AddSystem<PlatformServices>(*engine, std::move(platform));
 
 	// Frame order inside each phase follows registration order.
+	engine->AddSystem<NavSystem>();
 	engine->AddSystem<PhysicsWorld>();
 	engine->AddSystem<TweenSystem>();
+	engine->AddSystem<AnimationSystem>();
 	engine->AddSystem<CameraSystem>(*engine);
 	engine->AddSystem<RenderSystem>(*engine, std::move(backend));
 
