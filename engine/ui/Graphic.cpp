@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -11,6 +12,12 @@ Colour Graphic::DrawColour(const UiDrawContext &ctx) const
 		c = c * source->TintColour(ctx.interactable);
 	c.a *= ctx.alpha;
 	return c;
+}
+
+void Graphic::OnWidgetCreate()
+{
+	if(Selectable *selectable = GetRectTransform().FindWidget<Selectable>(); selectable && !selectable->TargetGraphic())
+		selectable->SetTargetGraphic(this);
 }
 
 } // namespace engine

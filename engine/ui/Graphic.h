@@ -21,6 +21,8 @@ public:
 
 protected:
 	bool IsRaycastTarget() const override { return raycastTarget; }
+	// A button added before its image still tints it.
+	void OnWidgetCreate() override;
 
 	Colour colour = Colour::White();
 	bool raycastTarget = true;

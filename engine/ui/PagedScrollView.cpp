@@ -18,24 +18,27 @@ namespace engine {
 
 namespace {
 
-void ActivePages(const RectTransform &content, std::vector<const RectTransform *> &out)
+// The pages are the content's active children with a rect; index -1 only counts them.
+const RectTransform *PageAt(const RectTransform &content, int index, int &count)
 {
+	count = 0;
+	const RectTransform *found = nullptr;
 	for(const Transform *child : content.Owner().GetTransform().Children())
 		if(child->Owner().ActiveInHierarchy())
 			if(const RectTransform *rect = child->Owner().GetComponent<RectTransform>(); rect && !rect->IgnoreLayout())
-				out.push_back(rect);
+				if(count++ == index)
+					found = rect;
+	return found;
 }
 
 } // namespace
 
 int PagedScrollView::PageCount() const
 {
-	const RectTransform *c = Content();
-	if(!c)
-		return 0;
-	std::vector<const RectTransform *> pages;
-	ActivePages(*c, pages);
-	return static_cast<int>(pages.size());
+	int count = 0;
+	if(const RectTransform *c = Content())
+		PageAt(*c, -1, count);
+	return count;
 }
 
 int PagedScrollView::CurrentPage() const
@@ -49,12 +52,12 @@ Vec2 PagedScrollView::PageOffset(int page) const
 	const RectTransform *c = Content();
 	if(!c)
 		return {};
-	std::vector<const RectTransform *> pages;
-	ActivePages(*c, pages);
-	if(pages.empty())
+	int count = 0;
+	PageAt(*c, -1, count);
+	if(count == 0)
 		return {};
-	page = std::clamp(page, 0, static_cast<int>(pages.size()) - 1);
-	const Vec2 offset = pages[static_cast<size_t>(page)]->WorldRect().min - c->WorldRect().min;
+	const RectTransform *rect = PageAt(*c, std::clamp(page, 0, count - 1), count);
+	const Vec2 offset = rect->WorldRect().min - c->WorldRect().min;
 	const Vec2 range = ScrollRange();
 	return {std::clamp(offset.x, 0.f, range.x), std::clamp(offset.y, 0.f, range.y)};
 }

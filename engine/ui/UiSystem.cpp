@@ -184,21 +184,6 @@ void UiSystem::UnregisterBackButton(AndroidBackButton &button)
 	backButtons.erase(std::remove(backButtons.begin(), backButtons.end(), &button), backButtons.end());
 }
 
-void UiSystem::OnComponentDestroyed(Component &component)
-{
-	// Safety net: components unregister themselves, but a pointer must never outlive them.
-	if(auto *canvas = dynamic_cast<Canvas *>(&component))
-		UnregisterCanvas(*canvas);
-	else if(auto *animator = dynamic_cast<Animator *>(&component))
-		RemoveAnimator(*animator);
-	else if(auto *joystick = dynamic_cast<Joystick *>(&component))
-		RemoveJoystick(*joystick);
-	else if(auto *back = dynamic_cast<AndroidBackButton *>(&component))
-		UnregisterBackButton(*back);
-	if(auto *widget = dynamic_cast<Widget *>(&component))
-		RemoveUpdatable(*widget);
-}
-
 // [SECTION] Frame phases
 
 void UiSystem::OnPhase(FramePhase phase, const FrameTime &time)
@@ -265,6 +250,7 @@ namespace {
 
 void LayoutMembers(const RectTransform &parent, std::vector<RectTransform *> &out)
 {
+	out.clear();
 	for(const Transform *child : parent.Owner().GetTransform().Children())
 		if(child->Owner().ActiveInHierarchy())
 			if(RectTransform *rect = child->Owner().GetComponent<RectTransform>(); rect && !rect->IgnoreLayout())
@@ -326,7 +312,7 @@ void UiSystem::LayoutNode(RectTransform &rect, RectTransform &parent, Canvas &ro
 		group = nullptr;
 	if(group && group->FitContent())
 	{
-		std::vector<RectTransform *> members;
+		std::vector<RectTransform *> &members = MembersScratch();
 		LayoutMembers(rect, members);
 		const float width = (rect.anchorMax.x - rect.anchorMin.x) * parentSize.x + rect.sizeDelta.x;
 		const Vec2 need = ContentSize(*group, members, width);
@@ -355,7 +341,7 @@ void UiSystem::LayoutChildren(RectTransform &parent, Canvas &root)
 	{
 		// Members get point anchors at the parent's top-left, so their size delta is
 		// their size and the anchored position places their pivot.
-		std::vector<RectTransform *> members;
+		std::vector<RectTransform *> &members = MembersScratch();
 		LayoutMembers(parent, members);
 		const LayoutPadding &p = group->Padding();
 		const Vec2 spacing = group->Spacing();
@@ -399,6 +385,7 @@ void UiSystem::LayoutChildren(RectTransform &parent, Canvas &root)
 			}
 		}
 	}
+	++layoutDepth;
 	for(const Transform *child : parent.Owner().GetTransform().Children())
 	{
 		GameObject &object = child->Owner();
@@ -407,6 +394,15 @@ void UiSystem::LayoutChildren(RectTransform &parent, Canvas &root)
 		if(RectTransform *rect = object.GetComponent<RectTransform>())
 			LayoutNode(*rect, parent, root);
 	}
+	--layoutDepth;
+}
+
+std::vector<RectTransform *> &UiSystem::MembersScratch()
+{
+	// One list per tree depth, kept between frames: nested groups each keep their own.
+	if(membersScratch.size() <= layoutDepth)
+		membersScratch.resize(layoutDepth + 1);
+	return membersScratch[layoutDepth];
 }
 
 // [SECTION] Drawing
@@ -913,12 +909,15 @@ bool UiSystem::Click(GameObject &object)
 		Log::Warning("ui: " + std::string(object.Name()) + " has no button or toggle to click");
 		return false;
 	}
-	if(!selectable->Click())
-	{
-		Log::Info("ui: " + std::string(object.Name()) + " is not interactable; no click");
-		return false;
-	}
-	return true;
+	return Click(*selectable);
+}
+
+bool UiSystem::Click(Selectable &selectable)
+{
+	if(selectable.Click())
+		return true;
+	Log::Info("ui: " + std::string(selectable.Owner().Name()) + " is not interactable; no click");
+	return false;
 }
 
 bool UiSystem::IsVisible(std::string_view path) const

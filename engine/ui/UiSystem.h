@@ -70,6 +70,7 @@ public:
 	// logged) otherwise. Blockers above it are not considered: tap its screen rect for that.
 	bool Click(std::string_view path);
 	bool Click(GameObject &object);
+	bool Click(Selectable &selectable);
 	bool IsVisible(std::string_view path) const;
 	// The text of the first Text on the object or below it.
 	std::optional<std::string> TextOf(std::string_view path) const;
@@ -106,7 +107,6 @@ public:
 	void AppendDrawList(DrawList &list, Vec2 screenSize);
 
 	void OnPhase(FramePhase phase, const FrameTime &time) override;
-	void OnComponentDestroyed(Component &component) override;
 
 	// Registration, done by the components themselves.
 	void RegisterCanvas(Canvas &canvas);
@@ -141,6 +141,7 @@ private:
 	void LayoutRoot(Canvas &canvas);
 	void LayoutChildren(RectTransform &parent, Canvas &root);
 	void LayoutNode(RectTransform &rect, RectTransform &parent, Canvas &root);
+	std::vector<RectTransform *> &MembersScratch();
 	void CollectDrawRoots(std::vector<Canvas *> &out) const;
 	void DrawNode(RectTransform &rect, UiDrawContext &ctx, GroupState state, DrawClip clip, bool entryRoot);
 	Widget *HitTest(Vec2 screen) const;
@@ -170,6 +171,8 @@ private:
 	bool layoutDirty = true;
 	bool layingOut = false;
 	mutable std::vector<Canvas *> rootsScratch;
+	std::vector<std::vector<RectTransform *>> membersScratch;
+	size_t layoutDepth = 0;
 };
 
 } // namespace engine
