@@ -2,7 +2,7 @@
 
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
-#include "game/data/SoundSettingsTarget.h"
+#include "game/framework/SoundSettingsTarget.h"
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
@@ -52,6 +52,7 @@ void GameData::OnCreate()
 		engine::Log::Once("gamedata-no-platform", engine::LogLevel::Error,
 			"GameData: no platform services; dates and analytics are unavailable");
 	LoadData();
+	SoundSettingsTarget::SetProvider([this](SoundSettingsTarget &target) { ApplySoundSettings(target); });
 }
 
 void GameData::OnStart()
@@ -60,7 +61,11 @@ void GameData::OnStart()
 		ApplySoundSettings(*sound);
 }
 
-void GameData::OnDestroy() { SaveGameManager::I().Unregister(*this); }
+void GameData::OnDestroy()
+{
+	SoundSettingsTarget::SetProvider(nullptr);
+	SaveGameManager::I().Unregister(*this);
+}
 
 void GameData::ApplySoundSettings(SoundSettingsTarget &target) const
 {

@@ -3,7 +3,7 @@
 #include "game/data/CharConfig.h"
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
-#include "game/data/SoundSettingsTarget.h"
+#include "game/framework/SoundSettingsTarget.h"
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/platform/SaveRegistryFile.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace game {
 
 // The side of the sound service that takes the player's stored sound settings. The sound
@@ -20,6 +22,13 @@ public:
 	static SoundSettingsTarget *Active();
 	// Registers (or with null withdraws) the sound service.
 	static void SetActive(SoundSettingsTarget *target);
+
+	// The source of the stored settings (the progress store, while it lives), so that a
+	// sound service starting after the store can ask for them.
+	using Provider = std::function<void(SoundSettingsTarget &)>;
+	static void SetProvider(Provider provider);
+	// Hands target the stored settings if a provider lives; false when none does.
+	static bool ApplyStored(SoundSettingsTarget &target);
 };
 
 } // namespace game
