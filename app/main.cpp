@@ -43,6 +43,9 @@ int main(int argc, char **argv)
 	}
 	engine::Settings settings = parsed.settings;
 	const bool screenshot = !settings.screenshotPath.empty();
+	// Headless runs print one summary line; keep the log to warnings and errors there.
+	if(settings.headless || screenshot)
+		engine::Log::SetInfoEnabled(false);
 
 	engine::RunMode mode;
 	mode.window = !settings.headless && !screenshot;

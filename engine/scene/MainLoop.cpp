@@ -44,8 +44,14 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	const bool window = backend != nullptr;
 	Settings effective = settings;
 	effective.headless = !window;
-	if(!effective.seed)
+	// Headless runs repeat exactly; a window run without a seed takes one from the clock.
+	if(!effective.seed && window)
+	{
 		effective.seed = static_cast<uint64_t>(SDL_GetPerformanceCounter());
+		Log::Warning("run seed " + std::to_string(*effective.seed));
+	}
+	else if(!effective.seed)
+		effective.seed = 1;
 
 	auto engine = std::make_unique<Engine>(effective);
 	engine->AddSystem<WindowFlag>().window = window;
