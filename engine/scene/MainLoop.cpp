@@ -48,7 +48,7 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	if(!effective.seed && window)
 	{
 		effective.seed = static_cast<uint64_t>(SDL_GetPerformanceCounter());
-		Log::Warning("run seed " + std::to_string(*effective.seed));
+		Log::Info("run seed " + std::to_string(*effective.seed));
 	}
 	else if(!effective.seed)
 		effective.seed = 1;
