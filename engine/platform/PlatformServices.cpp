@@ -88,6 +88,10 @@ PlatformServices::PlatformServices(Engine &engine, PlatformOptions options)
 		analytics.AddSink(std::make_shared<JsonLinesAnalyticsSink>(
 			JsonLinesAnalyticsSink::AppendToFile(saveFolder + "/analytics.jsonl"), now));
 
+	info.SetReachable(engine.GetSettings().reachable);
+	const std::string &remoteSource = engine.GetSettings().remoteConfigSource;
+	reachability = std::make_unique<Reachability>(engine.MainQueue(), *http, info,
+		HttpClient::IsAllowedUrl(remoteSource) ? remoteSource : std::string());
 	review = std::make_unique<ReviewService>(engine.MainQueue());
 	consent = std::make_unique<TrackingConsent>(engine.MainQueue());
 

@@ -6,7 +6,9 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Links.h"
+#include "engine/platform/PlatformInfo.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Reachability.h"
 #include "engine/platform/RemoteConfigClient.h"
 #include "engine/platform/ReviewService.h"
 #include "engine/platform/SimulatedAds.h"
@@ -59,6 +61,8 @@ public:
 	ReviewService &Review() { return *review; }
 	TrackingConsent &Consent() { return *consent; }
 	Links &GetLinks() { return links; }
+	PlatformInfo &Info() { return info; }
+	Reachability &Network() { return *reachability; }
 	double RealSeconds() const;
 
 	void OnPhase(FramePhase phase, const FrameTime &time) override;
@@ -82,6 +86,8 @@ private:
 	std::unique_ptr<ReviewService> review;
 	std::unique_ptr<TrackingConsent> consent;
 	Links links;
+	PlatformInfo info;
+	std::unique_ptr<Reachability> reachability;
 };
 
 } // namespace engine
