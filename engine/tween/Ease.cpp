@@ -1,5 +1,7 @@
 #include "engine/tween/Ease.h"
 
+#include <utility>
+
 #include <tweeny/easing.h>
 
 namespace engine {
@@ -30,6 +32,33 @@ float Evaluate(Ease ease, float t)
 		case Ease::Custom: return t;
 	}
 	return t;
+}
+
+namespace {
+
+constexpr std::pair<Ease, std::string_view> kEaseNames[] = {
+	{Ease::Linear, "Linear"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"}, {Ease::InOutQuad, "InOutQuad"},
+	{Ease::InOutQuart, "InOutQuart"}, {Ease::InOutSine, "InOutSine"}, {Ease::OutQuint, "OutQuint"},
+	{Ease::OutBack, "OutBack"}, {Ease::InBack, "InBack"}, {Ease::InOutBack, "InOutBack"},
+	{Ease::InOutElastic, "InOutElastic"}, {Ease::OutBounce, "OutBounce"}, {Ease::SmootherStep, "SmootherStep"},
+};
+
+} // namespace
+
+std::optional<Ease> ParseEase(std::string_view name)
+{
+	for(const auto &[ease, text] : kEaseNames)
+		if(text == name)
+			return ease;
+	return std::nullopt;
+}
+
+std::string_view EaseName(Ease ease)
+{
+	for(const auto &[value, text] : kEaseNames)
+		if(value == ease)
+			return text;
+	return "Custom";
 }
 
 } // namespace engine

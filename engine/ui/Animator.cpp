@@ -210,7 +210,7 @@ void Animator::Sample(Micros at)
 		}
 		const float progress =
 			duration > 0 ? std::min(1.f, static_cast<float>(at - start) / static_cast<float>(duration)) : 1.f;
-		Apply(i, track, ApplyEase(track.ease, progress));
+		Apply(i, track, Evaluate(track.ease, progress));
 	}
 }
 

@@ -144,8 +144,8 @@ public:
 		}
 		if(j.contains("ease"))
 		{
-			const std::optional<UiEase> ease =
-				j["ease"].is_string() ? ParseUiEase(j["ease"].get<std::string>()) : std::nullopt;
+			const std::optional<Ease> ease =
+				j["ease"].is_string() ? ParseEase(j["ease"].get<std::string>()) : std::nullopt;
 			if(!ease)
 				return Fail(path + "/ease", "expected one of Linear, OutBack, InBack, InOutQuad, OutQuad");
 			track.ease = *ease;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Colour.h"
 #include "engine/core/Vec.h"
-#include "engine/ui/UiEase.h"
+#include "engine/tween/Ease.h"
 
 #include <functional>
 #include <map>
@@ -43,7 +43,7 @@ struct AnimTrack {
 	std::string channel;     // Float tracks: the setter's name
 	AnimValue from;
 	AnimValue to;
-	UiEase ease = UiEase::Linear;
+	Ease ease = Ease::Linear;
 	float delay = 0.f;
 	float duration = 0.f;
 	bool leadsChannel = true;   // set when the state is normalised

@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/UiEase.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -218,7 +218,7 @@ void PagedScrollView::UiUpdate(const FrameTime &time)
 	{
 		snapTime += GetEngine().Time().RealDeltaMicros();
 		const float t = snapDuration > 0 ? static_cast<float>(snapTime) / static_cast<float>(snapDuration) : 1.f;
-		const float k = ApplyEase(UiEase::OutQuad, t);
+		const float k = Evaluate(Ease::OutQuad, t);
 		SetOffset(snapFrom + (snapTo - snapFrom) * k);
 		if(t >= 1.f)
 			snapping = false;

@@ -7,7 +7,7 @@
 #include "engine/ui/FillShape.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/UiEase.h"
+#include "engine/tween/Ease.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +141,7 @@ void PickerWheel::UiUpdate(const FrameTime &)
 	{
 		popTime += dt;
 		const float t = static_cast<float>(popTime) / static_cast<float>(kPopMicros);
-		const float s = open ? ApplyEase(UiEase::OutBack, t) : 1.f - ApplyEase(UiEase::InBack, t);
+		const float s = open ? Evaluate(Ease::OutBack, t) : 1.f - Evaluate(Ease::InBack, t);
 		GetRectTransform().SetLocalScale({s, s});
 		if(t >= 1.f)
 		{
@@ -159,7 +159,7 @@ void PickerWheel::UiUpdate(const FrameTime &)
 		return;
 	spinTime += dt;
 	const float t = static_cast<float>(spinTime) / static_cast<float>(spinDuration);
-	angle = Wrap360(spinFrom + (spinTo - spinFrom) * ApplyEase(UiEase::OutQuad, t));
+	angle = Wrap360(spinFrom + (spinTo - spinFrom) * Evaluate(Ease::OutQuad, t));
 	if(t < 1.f)
 		return;
 	// Land exactly on the picked piece, whatever rounding the frames brought.
