@@ -1,6 +1,6 @@
 #include "engine/routine/RoutineRunner.h"
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "support/ManualClock.h"

@@ -6,7 +6,7 @@
 #include "support/HeadlessScene.h"
 #include "support/SteadyArena.h"
 
-#include "../routine/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

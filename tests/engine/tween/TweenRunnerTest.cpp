@@ -1,6 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "../routine/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
