@@ -7,10 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/PopupBody.h"
+#include "game/shell/EngineTestPopup.h"
 #include "game/shell/TestPilot.h"
 
 #include <array>
@@ -54,6 +58,7 @@ void BuildFloor(engine::Scene &scene)
 void EngineTestScene::Register(engine::Engine &engine)
 {
 	engine.Scenes().RegisterScene(std::string(kName), &EngineTestScene::Build);
+	EngineTestPopup::Register(engine);
 }
 
 void EngineTestScene::Build(engine::Scene &scene)
@@ -103,6 +108,13 @@ void EngineTestScene::Build(engine::Scene &scene)
 	hintText.SetText("drag here or use WASD to steer");
 	hintText.SetFontSize(40.f);
 	hintText.SetColour(engine::Colour::Rgb(189, 195, 199));
+
+	engine::Button &open = PopupBody::AddButton(hud, "popupBtn", "Open popup", {0.5f, 1.f}, {0.f, -230.f},
+		{440.f, 120.f});
+	open.AddListener([] {
+		if(CanvasManager::Exists())
+			CanvasManager::Instance().Push(EngineTestPopup::kIdentifier);
+	});
 
 	engine::GameObject &pilot = Shape(scene, "pilot", engine::ShapeKind::Disc, {0.9f, 0.9f}, {0.f, -1.5f},
 		engine::Colour::Rgb(26, 188, 156), "Character", 10);

@@ -9,8 +9,15 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/GameData.h"
 #include "game/data/TimeManager.h"
+#include "engine/scene/MainLoop.h"
+#include "game/framework/AdOverlay.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/LoadingPanel.h"
+#include "game/framework/PurchaseDialog.h"
 #include "game/framework/SaveGameManager.h"
+#include "game/framework/ToastMgr.h"
+#include "game/framework/TransitionFX.h"
 
 namespace game {
 
@@ -32,6 +39,24 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
 	root.AddComponent<TimeManager>();
+
+	// The screen stack with its layer roots; toasts, fades and the loading panel sit on
+	// the layer above everything else.
+	engine::GameObject &ui = scene.CreateObject("UIRoot");
+	scene.MarkPersistent(ui);
+	auto &canvases = ui.AddComponent<CanvasManager>();
+	if(engine::GameObject *top = canvases.LayerRoot(eUILayer::AlwaysOnTop))
+	{
+		ToastMgr::Create(*top);
+		TransitionFX::Create(*top);
+		LoadingPanel::Create(*top);
+	}
+	// In a window the simulated ads and purchases ask the player.
+	if(engine::MainLoop::WindowOpened(engine))
+	{
+		AdOverlay::Create(scene, &ui);
+		PurchaseDialog::Create(scene, &ui);
+	}
 	return root;
 }
 

@@ -8,6 +8,9 @@
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Services.h"
+#include "engine/ui/UiSystem.h"
+#include "game/framework/CanvasManager.h"
+#include "game/shell/EngineTestPopup.h"
 #include "game/shell/GameRegistration.h"
 #include "support/TempFolder.h"
 
@@ -58,6 +61,30 @@ TEST_F(AppBoot, TheJoystickSteersThePilotThroughTheSameInputPathAsAFinger)
 	EXPECT_GT(pilot->GetTransform().Position().x, startX + 1.5f);
 	input.ReleaseJoystick();
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
+}
+
+TEST_F(AppBoot, ThePopupPausesTheGameAndTheBackKeyClosesIt)
+{
+	engine::InputInjector input(*engine);
+	engine::MainLoop loop(*engine);
+	auto *ui = engine->FindSystem<engine::UiSystem>();
+	ASSERT_NE(ui, nullptr);
+	loop.RunHeadless(0.1f, {});
+	const auto button = ui->ScreenRectOf("HUD/popupBtn");
+	ASSERT_TRUE(button.has_value());
+	input.Tap(button->Centre());
+	loop.RunHeadless(0.1f, {});
+	ASSERT_TRUE(game::CanvasManager::Instance().IsPopupShow(game::EngineTestPopup::kIdentifier));
+	EXPECT_EQ(engine->Time().TimeScale(), 0.f);
+	// Game time stands still, so step real frames.
+	for(int i = 0; i < 30; ++i)
+		engine->StepFrame(20'000);
+	input.KeyPress("Escape");
+	for(int i = 0; i < 30; ++i)
+		engine->StepFrame(20'000);
+	EXPECT_FALSE(game::CanvasManager::Instance().IsPopupShow());
+	EXPECT_EQ(engine->Time().TimeScale(), 1.f);
+	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(AppBoot, AScreenshotIsWrittenWithoutADisplay)
