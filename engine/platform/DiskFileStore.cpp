@@ -49,7 +49,7 @@ DiskFileStore::DiskFileStore(std::string folder, const WallClock &clock)
 {
 	// An empty folder would put every name at the file-system root.
 	if(this->folder.empty())
-		this->folder = ".";
+		this->folder.push_back('.');
 	while(this->folder.size() > 1 && this->folder.back() == '/')
 		this->folder.pop_back();
 }

@@ -1,0 +1,589 @@
+#include "engine/anim/AnimationState.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/scene/HookGuard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+bool strictNames = false;
+
+// Far more than any frame needs; only there so that a zero-length loop or a callback
+// that keeps queueing cannot hang the frame.
+constexpr int kMaxLoopsPerUpdate = 100'000;
+constexpr int kMaxHandoversPerUpdate = 1'000;
+
+double UsableScale(float scale) { return std::isfinite(scale) && scale > 0.f ? scale : 0.0; }
+
+// Callbacks get a copy so that one replacing itself (or its entry's other callbacks)
+// does not destroy the function while it runs.
+template<class F, class... A>
+void Invoke(int &depth, const F &callback, A &&...args)
+{
+	if(!callback)
+		return;
+	F copy = callback;
+	++depth;
+	GuardHook("animation callback", [&] { copy(std::forward<A>(args)...); });
+	--depth;
+}
+
+// Where the next queued entry may start: the end of the entry's current loop (its
+// end when it does not loop), never in its past.
+double LoopEnd(const TrackEntry &entry)
+{
+	const double t = std::max(0.f, entry.trackTime);
+	const double d = entry.Animation() ? entry.Animation()->duration : 0.0;
+	if(d <= 0.0)
+		return t;
+	if(!entry.loop)
+		return std::max(d, t);
+	return (std::floor(t / d) + 1.0) * d;
+}
+
+float SampleTime(const TrackEntry &entry)
+{
+	const float d = entry.Animation()->duration;
+	const float t = std::max(0.f, entry.trackTime);
+	if(entry.loop && d > 0.f)
+		return std::fmod(t, d);
+	return std::min(t, d);
+}
+
+std::string Describe(const SkeletonData *data, std::string_view what, std::string_view name)
+{
+	return "skeleton '" + (data ? data->Name() : std::string("(none)")) + "': missing " + std::string(what) + " '"
+		+ std::string(name) + "'";
+}
+
+} // namespace
+
+AnimationState::AnimationState() = default;
+
+AnimationState::AnimationState(const SkeletonData &d, std::string_view skin) { SetData(d, skin); }
+
+// No callbacks run here: the owner is being torn down.
+AnimationState::~AnimationState() = default;
+
+void AnimationState::SetStrictNames(bool strict) { strictNames = strict; }
+
+bool AnimationState::StrictNames() { return strictNames; }
+
+void AnimationState::SetData(const SkeletonData &d, std::string_view skin)
+{
+	ClearTracks();
+	data = &d;
+	pose.Reset(data);
+	SetSkin(skin);
+}
+
+TrackEntry &AnimationState::NewEntry(int track, std::string_view name, const AnimationData *animation, bool loop)
+{
+	TrackEntry *entry = nullptr;
+	if(freeEntries.empty())
+	{
+		pool.push_back(std::make_unique<TrackEntry>());
+		entry = pool.back().get();
+	}
+	else
+	{
+		entry = freeEntries.back();
+		freeEntries.pop_back();
+	}
+	*entry = TrackEntry{};
+	entry->animationName = name;
+	entry->animation = animation;
+	entry->loop = loop;
+	entry->track = track;
+	entry->serial = nextSerial++;
+	entry->windowOpen.assign(animation ? animation->windows.size() : 0, 0);
+	return *entry;
+}
+
+TrackEntry &AnimationState::MissingEntry(int track, std::string_view name, bool loop)
+{
+	if(track < 0 || track >= kMaxTracks)
+		Log::Error("animation track " + std::to_string(track) + " is out of range for '" + std::string(name) + "'");
+	else if(strictNames)
+		Log::Error(Describe(data, "animation", name));
+	else if(!data || data->FirstMissingAnimation(name))
+		Log::Warning(Describe(data, "animation", name));
+	TrackEntry &entry = NewEntry(track, name, nullptr, loop);
+	entry.missing = true;
+	missingEntries.push_back(&entry);
+	return entry;
+}
+
+AnimationState::Track *AnimationState::TrackAt(int track, bool create)
+{
+	if(track < 0 || track >= kMaxTracks)
+		return nullptr;
+	const auto index = static_cast<size_t>(track);
+	if(create && index >= tracks.size())
+		tracks.resize(index + 1);
+	return index < tracks.size() ? &tracks[index] : nullptr;
+}
+
+void AnimationState::Retire(TrackEntry &entry)
+{
+	entry.ended = true;
+	retired.push_back(&entry);
+}
+
+void AnimationState::RecycleRetired()
+{
+	// Callbacks and their captures go now; the entry reads as ended until it is reused.
+	for(TrackEntry *entry : retired)
+	{
+		*entry = TrackEntry{};
+		entry->ended = true;
+		freeEntries.push_back(entry);
+	}
+	retired.clear();
+}
+
+void AnimationState::CloseWindows(TrackEntry &entry)
+{
+	if(!entry.animation)
+		return;
+	for(size_t i = 0; i < entry.windowOpen.size(); ++i)
+		if(entry.windowOpen[i])
+		{
+			entry.windowOpen[i] = 0;
+			Invoke(dispatchDepth, entry.onWindow, std::string_view(entry.animation->windows[i].name), false);
+		}
+}
+
+void AnimationState::Interrupt(TrackEntry &entry)
+{
+	if(entry.ended)
+		return;
+	// Marked first: callbacks below may look at the track and must not see it as playing.
+	entry.ended = true;
+	CloseWindows(entry);
+	Invoke(dispatchDepth, entry.onInterrupt);
+	Retire(entry);
+}
+
+TrackEntry &AnimationState::SetAnimation(int track, std::string_view name, bool loop)
+{
+	const AnimationData *animation = data ? data->FindAnimation(name) : nullptr;
+	if(!animation || !TrackAt(track, true))
+		return MissingEntry(track, name, loop);
+	TrackEntry &entry = NewEntry(track, name, animation, loop);
+	Track &t = *TrackAt(track, false);
+	TrackEntry *previous = t.current;
+	std::vector<TrackEntry *> dropped;
+	dropped.swap(t.queue);
+	// The new entry is in place before any interrupt runs, so a callback that sets
+	// another animation replaces this one cleanly.
+	t.current = &entry;
+	if(previous)
+		Interrupt(*previous);
+	for(TrackEntry *queued : dropped)
+		Interrupt(*queued);
+	return entry;
+}
+
+TrackEntry &AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay)
+{
+	const AnimationData *animation = data ? data->FindAnimation(name) : nullptr;
+	if(!animation || !TrackAt(track, true))
+		return MissingEntry(track, name, loop);
+	TrackEntry &entry = NewEntry(track, name, animation, loop);
+	Track &t = *TrackAt(track, false);
+	if(!t.current)
+	{
+		t.current = &entry;
+		return entry;
+	}
+	const double wait = std::isfinite(delay) && delay > 0.f ? delay : 0.0;
+	const TrackEntry &before = t.queue.empty() ? *t.current : *t.queue.back();
+	entry.startAt = static_cast<float>(std::max(LoopEnd(before) + wait, static_cast<double>(before.trackTime)));
+	t.queue.push_back(&entry);
+	return entry;
+}
+
+void AnimationState::ClearTrack(int track)
+{
+	Track *t = TrackAt(track, false);
+	if(!t)
+		return;
+	TrackEntry *previous = t->current;
+	t->current = nullptr;
+	std::vector<TrackEntry *> dropped;
+	dropped.swap(t->queue);
+	if(previous)
+		Interrupt(*previous);
+	for(TrackEntry *queued : dropped)
+		Interrupt(*queued);
+}
+
+void AnimationState::ClearTracks()
+{
+	for(int i = 0; i < static_cast<int>(tracks.size()); ++i)
+		ClearTrack(i);
+	Refresh();
+}
+
+TrackEntry *AnimationState::GetCurrent(int track)
+{
+	Track *t = TrackAt(track, false);
+	return t ? t->current : nullptr;
+}
+
+void AnimationState::SetTimeScale(float scale)
+{
+	if(!std::isfinite(scale) || scale < 0.f)
+	{
+		Log::Warning("animation time scale refused: " + FormatShortest(scale));
+		return;
+	}
+	timeScale = scale;
+}
+
+bool AnimationState::HasAnimation(std::string_view name) const { return data && data->FindAnimation(name); }
+
+float AnimationState::Duration(std::string_view name) const
+{
+	const AnimationData *animation = data ? data->FindAnimation(name) : nullptr;
+	return animation ? animation->duration : 0.f;
+}
+
+void AnimationState::Update(float dt)
+{
+	if(updating)
+	{
+		Log::Once("animation-update-reentry", LogLevel::Warning, "AnimationState::Update called from its own callback; ignored");
+		return;
+	}
+	updating = true;
+	if(dispatchDepth == 0)
+		RecycleRetired();
+
+	std::vector<TrackEntry *> due;
+	due.swap(missingEntries);
+	for(TrackEntry *entry : due)
+	{
+		entry->completed = true;
+		FireComplete(*entry);
+		Retire(*entry);
+	}
+
+	const double stateDelta = std::isfinite(dt) && dt > 0.f ? static_cast<double>(dt) * timeScale : 0.0;
+	if(stateDelta > 0.0)
+		for(int i = 0; i < static_cast<int>(tracks.size()); ++i)
+			UpdateTrack(i, stateDelta);
+	updating = false;
+	CompactListeners();
+}
+
+void AnimationState::UpdateTrack(int track, double stateDelta)
+{
+	double remaining = stateDelta;
+	for(int handovers = 0; handovers < kMaxHandoversPerUpdate; ++handovers)
+	{
+		Track *t = TrackAt(track, false);
+		if(!t || !t->current)
+			return;
+		TrackEntry &entry = *t->current;
+		const double scale = UsableScale(entry.timeScale);
+		const double now = entry.trackTime;
+		const double delta = remaining * scale;
+		TrackEntry *next = t->queue.empty() ? nullptr : t->queue.front();
+		if(!next || now + delta < next->startAt)
+		{
+			AdvanceEntry(entry, now + delta);
+			return;
+		}
+		const double handover = std::max(static_cast<double>(next->startAt), now);
+		if(!AdvanceEntry(entry, handover))
+			return;
+		if(scale > 0.0)
+			remaining = std::max(0.0, remaining - (handover - now) / scale);
+		t = TrackAt(track, false);
+		if(t->current != &entry || t->queue.empty() || t->queue.front() != next)
+			continue;
+		t->queue.erase(t->queue.begin());
+		t->current = next;
+		entry.ended = true;
+		CloseWindows(entry);
+		Retire(entry);
+		if(next->ended)
+			return;
+	}
+}
+
+void AnimationState::Resync(TrackEntry &entry) const
+{
+	const AnimationData &a = *entry.animation;
+	if(!std::isfinite(entry.trackTime) || entry.trackTime < 0.f)
+		entry.trackTime = 0.f;
+	const double d = a.duration;
+	const double t = entry.trackTime;
+	double base = 0.0;
+	if(entry.loop && d > 0.0)
+	{
+		entry.loops = TruncToInt64(std::floor(t / d));
+		base = static_cast<double>(entry.loops) * d;
+	}
+	entry.nextMark = 0;
+	while(entry.nextMark < a.marks.size() && a.marks[entry.nextMark].time < d && base + a.marks[entry.nextMark].time < t)
+		++entry.nextMark;
+	entry.lastTime = entry.trackTime;
+}
+
+bool AnimationState::AdvanceEntry(TrackEntry &entry, double to)
+{
+	const AnimationData &a = *entry.animation;
+	const double d = a.duration;
+	const bool looping = entry.loop && d > 0.0;
+	if(entry.trackTime != entry.lastTime)
+		Resync(entry);
+	const auto setTime = [&entry](double t) {
+		entry.trackTime = static_cast<float>(t);
+		entry.lastTime = entry.trackTime;
+	};
+	if(!(to > entry.trackTime))
+		return true;
+	if(!looping && entry.completed)
+	{
+		setTime(to);
+		return true;
+	}
+	// The loop counter and the mark cursor, not comparisons with a rounded track
+	// time, decide what has fired: nothing is lost or fired twice at loop edges.
+	for(int loops = 0; loops < kMaxLoopsPerUpdate; ++loops)
+	{
+		const double base = looping ? static_cast<double>(entry.loops) * d : 0.0;
+		while(entry.nextMark < a.marks.size() && a.marks[entry.nextMark].time < d)
+		{
+			const AnimationMark &mark = a.marks[entry.nextMark];
+			const double at = base + mark.time;
+			if(at >= to)
+			{
+				setTime(to);
+				return true;
+			}
+			++entry.nextMark;
+			setTime(at);
+			if(!FireMark(entry, mark))
+				return false;
+		}
+		const double end = base + d;
+		if(end > to)
+			break;
+		setTime(end);
+		while(entry.nextMark < a.marks.size())
+			if(!FireMark(entry, a.marks[entry.nextMark++]))
+				return false;
+		if(looping)
+		{
+			++entry.loops;
+			entry.nextMark = 0;
+		}
+		else
+			entry.completed = true;
+		if(!FireComplete(entry))
+			return false;
+		if(!looping)
+			break;
+	}
+	setTime(to);
+	if(looping && static_cast<double>(entry.loops + 1) * d <= to)
+		Resync(entry);
+	return true;
+}
+
+bool AnimationState::FireMark(TrackEntry &entry, const AnimationMark &mark)
+{
+	const AnimationData &a = *entry.animation;
+	const auto index = static_cast<size_t>(mark.index);
+	switch(mark.kind)
+	{
+		case AnimationMark::Kind::Event:
+		{
+			const std::string_view name = a.events[index].name;
+			Invoke(dispatchDepth, entry.onEvent, name);
+			const size_t count = listeners.size();
+			for(size_t i = 0; i < count; ++i)
+				Invoke(dispatchDepth, listeners[i].onEvent, entry, name);
+			break;
+		}
+		case AnimationMark::Kind::WindowOpen:
+			if(!entry.windowOpen[index])
+			{
+				entry.windowOpen[index] = 1;
+				Invoke(dispatchDepth, entry.onWindow, std::string_view(a.windows[index].name), true);
+			}
+			break;
+		case AnimationMark::Kind::WindowClose:
+			if(entry.windowOpen[index])
+			{
+				entry.windowOpen[index] = 0;
+				Invoke(dispatchDepth, entry.onWindow, std::string_view(a.windows[index].name), false);
+			}
+			break;
+	}
+	return !entry.ended;
+}
+
+bool AnimationState::FireComplete(TrackEntry &entry)
+{
+	Invoke(dispatchDepth, entry.onComplete);
+	const size_t count = listeners.size();
+	for(size_t i = 0; i < count; ++i)
+		Invoke(dispatchDepth, listeners[i].onComplete, entry);
+	return !entry.ended;
+}
+
+void AnimationState::Apply(SkeletonPose &target) const
+{
+	if(target.Data() != data)
+		target.Reset(data);
+	if(!data)
+		return;
+	target.SetBonesToSetupPose();
+	target.SetSlotsToSetupPose();
+	const auto &setupBones = data->Bones();
+	for(const Track &t : tracks)
+	{
+		const TrackEntry *entry = t.current;
+		if(!entry || !entry->animation)
+			continue;
+		const AnimationData &a = *entry->animation;
+		const float time = SampleTime(*entry);
+		for(const BoneTimeline &timeline : a.bones)
+		{
+			SkeletonPose::Bone &bone = target.Bones()[static_cast<size_t>(timeline.bone)];
+			const BoneData &setup = setupBones[static_cast<size_t>(timeline.bone)];
+			if(!timeline.rotate.empty())
+				bone.rotation = setup.rotation + SampleKeys(timeline.rotate, time, 0.f);
+			if(!timeline.translate.empty())
+				bone.position = Vec2{setup.x, setup.y} + SampleKeys(timeline.translate, time, Vec2{});
+			if(!timeline.scale.empty())
+			{
+				const Vec2 k = SampleKeys(timeline.scale, time, Vec2{1.f, 1.f});
+				bone.scale = {setup.scaleX * k.x, setup.scaleY * k.y};
+			}
+		}
+		for(const SlotTimeline &timeline : a.slots)
+		{
+			SkeletonPose::Slot &slot = target.Slots()[static_cast<size_t>(timeline.slot)];
+			if(!timeline.colour.empty())
+				slot.colour = SampleKeys(timeline.colour, time, slot.colour);
+			if(const AttachmentKey *key = KeyAt(timeline.attachment, time))
+				slot.attachmentName = key->name;
+		}
+	}
+	ResolveAttachments(target);
+	target.UpdateWorldTransforms();
+}
+
+const AttachmentData *AnimationState::FindAttachment(int slot, std::string_view name) const
+{
+	if(!data || name.empty())
+		return nullptr;
+	for(auto layer = skinLayers.rbegin(); layer != skinLayers.rend(); ++layer)
+		if(const AttachmentData *a = (*layer)->Find(slot, name))
+			return a;
+	return data->DefaultSkin().Find(slot, name);
+}
+
+void AnimationState::ResolveAttachments(SkeletonPose &target) const
+{
+	auto slots = target.Slots();
+	for(size_t i = 0; i < slots.size(); ++i)
+		slots[i].attachment = FindAttachment(static_cast<int>(i), slots[i].attachmentName);
+}
+
+void AnimationState::SetSkin(std::string_view name)
+{
+	const std::string one(name);
+	SetSkinCombined(std::span<const std::string>(&one, 1));
+}
+
+void AnimationState::SetSkinCombined(std::span<const std::string> names)
+{
+	skinLayers.clear();
+	skinName = std::string(SkeletonData::kDefaultSkin);
+	if(!data)
+		return;
+	for(const std::string &name : names)
+	{
+		const SkinData *skin = data->FindSkin(name);
+		if(!skin)
+		{
+			if(data->FirstMissingSkin(name))
+				Log::Warning(Describe(data, "skin", name) + ", using " + std::string(SkeletonData::kDefaultSkin));
+			continue;
+		}
+		if(skinLayers.empty())
+			skinName = names.front();
+		if(skin != &data->DefaultSkin())
+			skinLayers.push_back(skin);
+	}
+	Refresh();
+}
+
+void AnimationState::SetToSetupPose()
+{
+	pose.SetBonesToSetupPose();
+	SetSlotsToSetupPose();
+}
+
+void AnimationState::SetSlotsToSetupPose()
+{
+	pose.SetSlotsToSetupPose();
+	ResolveAttachments(pose);
+	pose.UpdateWorldTransforms();
+}
+
+void AnimationState::Refresh() { Apply(pose); }
+
+void AnimationState::CloseWindows()
+{
+	for(size_t i = 0; i < tracks.size(); ++i)
+		if(TrackEntry *entry = tracks[i].current)
+			CloseWindows(*entry);
+}
+
+int AnimationState::AddEventListener(EventListener listener)
+{
+	listeners.push_back({nextListenerId, std::move(listener), nullptr});
+	return nextListenerId++;
+}
+
+int AnimationState::AddCompleteListener(CompleteListener listener)
+{
+	listeners.push_back({nextListenerId, nullptr, std::move(listener)});
+	return nextListenerId++;
+}
+
+void AnimationState::RemoveListener(int id)
+{
+	// While callbacks run the list is only blanked, so their loop indices stay right.
+	for(Listener &l : listeners)
+		if(l.id == id)
+		{
+			l = Listener{};
+			break;
+		}
+	CompactListeners();
+}
+
+void AnimationState::CompactListeners()
+{
+	if(dispatchDepth > 0 || updating)
+		return;
+	std::erase_if(listeners, [](const Listener &l) { return l.id == 0; });
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/anim/SkeletonComponent.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void AnimationSystem::OnPhase(FramePhase phase, const FrameTime &time)
+{
+	if(phase != FramePhase::Animate)
+		return;
+	iterating = true;
+	// Skeletons created by callbacks join next frame.
+	const size_t count = skeletons.size();
+	for(size_t i = 0; i < count; ++i)
+	{
+		SkeletonComponent *skeleton = skeletons[i];
+		if(!skeleton)
+			continue;
+		const GameObject &owner = skeleton->Owner();
+		if(!owner.ActiveInHierarchy() || owner.IsPendingDestroy())
+			continue;
+		skeleton->Advance(skeleton->UsesRealTime() ? time.realDelta : time.delta);
+	}
+	iterating = false;
+	std::erase(skeletons, nullptr);
+}
+
+void AnimationSystem::Register(SkeletonComponent &skeleton) { skeletons.push_back(&skeleton); }
+
+void AnimationSystem::Unregister(SkeletonComponent &skeleton)
+{
+	const auto it = std::find(skeletons.begin(), skeletons.end(), &skeleton);
+	if(it == skeletons.end())
+		return;
+	if(iterating)
+		*it = nullptr;
+	else
+		skeletons.erase(it);
+}
+
+size_t AnimationSystem::SkeletonCount() const
+{
+	return static_cast<size_t>(std::count_if(skeletons.begin(), skeletons.end(), [](const auto *s) { return s != nullptr; }));
+}
+
+} // namespace engine
