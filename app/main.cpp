@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
+#include "game/shell/DataCheck.h"
 #include "game/shell/GameRegistration.h"
 
 #include <cstdio>
@@ -42,7 +43,19 @@ int main(int argc, char **argv)
 		return parsed.exitCode;
 	}
 	engine::Settings settings = parsed.settings;
+	if(settings.checkData)
+	{
+		engine::Log::SetInfoEnabled(false);
+		const std::vector<std::string> problems = game::DataCheck::Run(settings.assetsRoot);
+		for(const std::string &problem : problems)
+			std::fprintf(stderr, "%s\n", problem.c_str());
+		std::printf("squadfall: %zu problem(s) in the data of %s\n", problems.size(), settings.assetsRoot.c_str());
+		return problems.empty() ? 0 : 1;
+	}
 	const bool screenshot = !settings.screenshotPath.empty();
+	// Headless runs print one summary line; keep the log to warnings and errors there.
+	if(settings.headless || screenshot)
+		engine::Log::SetInfoEnabled(false);
 
 	engine::RunMode mode;
 	mode.window = !settings.headless && !screenshot;

@@ -22,6 +22,8 @@ std::string CommandLineUsage()
 		"  --at S                 game time of the screenshot frame (default 1)\n"
 		"  --ads OUTCOME          outcome of every simulated ad: completed, closed, failed or noshow\n"
 		"  --remote-config SRC    remote configuration from a URL or a local file\n"
+		"  --check-data [DIR]     check every data file (of DIR, or the assets folder) and quit;\n"
+		"                         exit code 1 when anything is wrong\n"
 		"  --help                 show this text\n"
 		"  --version              show the version\n";
 }
@@ -61,6 +63,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 		}
 		else if(arg == "--headless")
 			s.headless = true;
+		else if(arg == "--check-data")
+		{
+			s.checkData = true;
+			if(i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+				s.assetsRoot = args[++i];
+		}
 		else if(arg == "--autoplay")
 			s.autoplay = true;
 		else if(arg == "--level")

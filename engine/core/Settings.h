@@ -26,6 +26,7 @@ struct Settings {
 	int windowHeight = 960;
 	int64_t headlessFrameMicros = 20'000;
 	bool audio = true;
+	bool checkData = false;            // check the data files of the assets folder and quit
 };
 
 } // namespace engine

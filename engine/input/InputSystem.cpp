@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,7 +22,7 @@ bool InputSystem::IsKeyDown(std::string_view name) const
 	return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
 }
 
-bool InputSystem::HasSignal(AppSignal signal) const
+bool InputSystem::HasSignal(WindowSignal signal) const
 {
 	return std::find(signals.begin(), signals.end(), signal) != signals.end();
 }
@@ -89,27 +90,31 @@ void InputSystem::PumpSdl()
 			case SDL_QUIT:
 			case SDL_APP_TERMINATING:
 				event.kind = InputEvent::Kind::Signal;
-				event.signal = AppSignal::Quit;
+				event.signal = WindowSignal::Quit;
 				break;
 			case SDL_APP_DIDENTERBACKGROUND:
 				event.kind = InputEvent::Kind::Signal;
-				event.signal = AppSignal::Background;
+				event.signal = WindowSignal::Background;
 				break;
 			case SDL_APP_DIDENTERFOREGROUND:
 				event.kind = InputEvent::Kind::Signal;
-				event.signal = AppSignal::Foreground;
+				event.signal = WindowSignal::Foreground;
 				break;
 			case SDL_WINDOWEVENT:
 				event.kind = InputEvent::Kind::Signal;
 				if(e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
 				{
-					event.signal = AppSignal::Resized;
+					event.signal = WindowSignal::Resized;
 					event.position = {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
 				}
+				else if(e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+					event.signal = WindowSignal::Background;
+				else if(e.window.event == SDL_WINDOWEVENT_RESTORED)
+					event.signal = WindowSignal::Foreground;
 				else if(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-					event.signal = AppSignal::FocusLost;
+					event.signal = WindowSignal::FocusLost;
 				else if(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-					event.signal = AppSignal::FocusGained;
+					event.signal = WindowSignal::FocusGained;
 				else
 					continue;
 				break;
@@ -231,24 +236,41 @@ void InputSystem::Process(const InputEvent &event)
 			break;
 		case InputEvent::Kind::Signal:
 			signals.push_back(event.signal);
+			ForwardToLifecycle(event.signal);
 			switch(event.signal)
 			{
-				case AppSignal::Quit:
+				case WindowSignal::Quit:
 					engine.RequestQuit();
 					break;
-				case AppSignal::Resized:
+				case WindowSignal::Resized:
 					if(ui)
 						ui->SetScreenSize(event.position);
 					break;
-				case AppSignal::FocusLost:
-				case AppSignal::Background:
+				case WindowSignal::FocusLost:
+				case WindowSignal::Background:
 					LiftEverything();
 					break;
-				case AppSignal::FocusGained:
-				case AppSignal::Foreground:
+				case WindowSignal::FocusGained:
+				case WindowSignal::Foreground:
 					break;
 			}
 			break;
+	}
+}
+
+void InputSystem::ForwardToLifecycle(WindowSignal signal)
+{
+	PlatformServices *platform = PlatformServices::Of(engine);
+	if(!platform)
+		return;
+	switch(signal)
+	{
+		case WindowSignal::Background: platform->Lifecycle().Fire(AppSignal::Pause); break;
+		case WindowSignal::Foreground: platform->Lifecycle().Fire(AppSignal::Resume); break;
+		case WindowSignal::FocusLost: platform->Lifecycle().Fire(AppSignal::FocusLost); break;
+		case WindowSignal::FocusGained: platform->Lifecycle().Fire(AppSignal::FocusGained); break;
+		case WindowSignal::Quit:
+		case WindowSignal::Resized: break;
 	}
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 
 // Window and app-lifecycle happenings of one frame.
-enum class AppSignal : uint8_t { Quit, FocusLost, FocusGained, Background, Foreground, Resized };
+enum class WindowSignal : uint8_t { Quit, FocusLost, FocusGained, Background, Foreground, Resized };
 
 // One input happening, from SDL or injected. Positions are screen pixels (top-left
 // origin, y down); joystick vectors are y-up inside the unit disc.
@@ -35,7 +35,7 @@ struct InputEvent {
 	int pointer = 0;
 	Vec2 position;          // pointers; the new size for a resize
 	std::string key;        // key name: "Escape", "W", "Left", ...
-	AppSignal signal = AppSignal::Quit;
+	WindowSignal signal = WindowSignal::Quit;
 };
 
 // Turns the platform's input into the engine's in the input phase, at any time scale:
@@ -55,8 +55,8 @@ public:
 	// The signals of the current frame (cleared at the start of each input phase). Quit
 	// also asks the engine to stop, a resize tells the UiSystem the new screen size, and
 	// losing focus or going to the background lifts every pointer and key.
-	const std::vector<AppSignal> &Signals() const { return signals; }
-	bool HasSignal(AppSignal signal) const;
+	const std::vector<WindowSignal> &Signals() const { return signals; }
+	bool HasSignal(WindowSignal signal) const;
 	// "escape" -> "Escape", "w" -> "W", "AC Back" -> "Escape".
 	static std::string NormaliseKeyName(std::string_view name);
 
@@ -66,6 +66,8 @@ private:
 	void PumpSdl();
 	void Process(const InputEvent &event);
 	void LiftEverything();
+	// The app-lifecycle signals (pause, resume, focus) reach the platform services.
+	void ForwardToLifecycle(WindowSignal signal);
 	int FingerPointer(int64_t finger, bool create);
 	void DropFinger(int64_t finger);
 
@@ -73,7 +75,7 @@ private:
 	std::vector<InputEvent> queue;
 	std::vector<InputEvent> processing;
 	std::vector<std::string> keysDown;
-	std::vector<AppSignal> signals;
+	std::vector<WindowSignal> signals;
 	std::vector<std::pair<int64_t, int>> fingers;
 	std::vector<int> pointersDown;
 };

@@ -10,6 +10,8 @@
 #include "engine/platform/SystemWallClock.h"
 #include "engine/scene/Engine.h"
 
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -51,7 +53,13 @@ PlatformServices::PlatformServices(Engine &engine, PlatformOptions options)
 	if(options.files)
 		files = std::move(options.files);
 	else if(!saveFolder.empty())
+	{
+		std::error_code error;
+		std::filesystem::create_directories(saveFolder, error);
+		if(error)
+			Log::Error("cannot create the save folder " + saveFolder + ": " + error.message());
 		files = std::make_unique<DiskFileStore>(saveFolder, *wallClock);
+	}
 	else
 		files = std::make_unique<InMemoryFileStore>(*wallClock);
 	textStorage = std::make_unique<FileTextStorage>(*files);

@@ -70,7 +70,10 @@ const TextMeasurer &RenderSystem::Measurer()
 
 bool RenderSystem::SimulatesVisuals() const { return simulateVisuals || backend->DrawsPixels(); }
 
-void RenderSystem::RegisterScreenDrawer(int id, ScreenDrawer drawerFn) { screenDrawers[id] = std::move(drawerFn); }
+void RenderSystem::RegisterScreenDrawer(int id, ScreenDrawer drawerFn)
+{
+	screenDrawers[id] = std::make_shared<const ScreenDrawer>(std::move(drawerFn));
+}
 
 void RenderSystem::UnregisterScreenDrawer(int id) { screenDrawers.erase(id); }
 
@@ -235,13 +238,34 @@ void RenderSystem::BuildFrame(DrawList &list, Vec2 screen, const Camera2D *camer
 	for(const int id : drawerIds)
 	{
 		const auto it = screenDrawers.find(id);
-		if(it == screenDrawers.end() || !it->second)
+		if(it == screenDrawers.end() || !it->second || !*it->second)
 			continue;
-		const ScreenDrawer fn = it->second;
-		GuardHook("screen drawer", [&] { fn(list, screen); });
+		const std::shared_ptr<const ScreenDrawer> fn = it->second;
+		GuardHook("screen drawer", [&] { (*fn)(list, screen); });
 	}
-	std::stable_sort(list.Items().begin(), list.Items().end(),
-		[](const DrawItem &a, const DrawItem &b) { return a.key < b.key; });
+	SortItems(list.Items());
+}
+
+void RenderSystem::SortItems(std::vector<DrawItem> &items)
+{
+	// std::stable_sort takes a fresh temporary buffer every frame; sorting indices with
+	// the append position as the last key is just as stable and reuses its storage.
+	sortOrder.resize(items.size());
+	for(size_t i = 0; i < sortOrder.size(); ++i)
+		sortOrder[i] = static_cast<uint32_t>(i);
+	std::sort(sortOrder.begin(), sortOrder.end(), [&items](uint32_t a, uint32_t b) {
+		const DrawKey &ka = items[a].key;
+		const DrawKey &kb = items[b].key;
+		if(ka < kb)
+			return true;
+		if(kb < ka)
+			return false;
+		return a < b;
+	});
+	sortedItems.clear();
+	for(const uint32_t i : sortOrder)
+		sortedItems.push_back(items[i]);
+	items.swap(sortedItems);
 }
 
 void RenderSystem::DrawFrame(BackendDrawer &target, const DrawList &list, Vec2 screen, const Camera2D *camera)

@@ -95,6 +95,8 @@ private:
 	void BuildFrame(DrawList &list, Vec2 screenSize, const Camera2D *camera);
 	void DrawFrame(BackendDrawer &drawer, const DrawList &list, Vec2 screenSize, const Camera2D *camera);
 	void CompactRenderers();
+	// Sorts by draw key, ties kept in append order, without allocating once warm.
+	void SortItems(std::vector<DrawItem> &items);
 
 	Engine &engine;
 	std::unique_ptr<RenderBackend> backend;
@@ -105,10 +107,14 @@ private:
 	std::vector<Renderer *> renderers;          // registration order; null = gone
 	bool renderersHaveHoles = false;
 	std::vector<ParticleSystem *> particles;
-	std::map<int, ScreenDrawer> screenDrawers;
+	// Shared so that a frame keeps a drawer alive while it runs (it may unregister
+	// itself) without copying the function.
+	std::map<int, std::shared_ptr<const ScreenDrawer>> screenDrawers;
 	std::map<std::string, std::unique_ptr<ParticleDescriptor>, std::less<>> descriptors;
 	std::vector<Component *> hookTargets;   // scratch of the visibility pass
 	std::vector<int> drawerIds;             // scratch of the frame build
+	std::vector<uint32_t> sortOrder;        // scratch of the frame sort
+	std::vector<DrawItem> sortedItems;      // scratch of the frame sort
 	DrawList frame;
 	Colour clearColour = Colour::Rgb(24, 24, 28);
 	bool simulateVisuals = false;

@@ -4,9 +4,11 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/camera/Camera2D.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/input/InputSystem.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformServices.h"
@@ -15,6 +17,7 @@
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 
@@ -41,8 +44,14 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	const bool window = backend != nullptr;
 	Settings effective = settings;
 	effective.headless = !window;
-	if(!effective.seed)
+	// Headless runs repeat exactly; a window run without a seed takes one from the clock.
+	if(!effective.seed && window)
+	{
 		effective.seed = static_cast<uint64_t>(SDL_GetPerformanceCounter());
+		Log::Info("run seed " + std::to_string(*effective.seed));
+	}
+	else if(!effective.seed)
+		effective.seed = 1;
 
 	auto engine = std::make_unique<Engine>(effective);
 	engine->AddSystem<WindowFlag>().window = window;
@@ -52,13 +61,25 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	platform.window = window;
 	engine->AddSystem<PlatformServices>(*engine, std::move(platform));
 
-	// Frame order inside each phase follows registration order.
+	// Frame order inside each phase follows registration order: input reaches the UI
+	// before anything else, and the UI lays out and draws before the render system.
+	engine->AddSystem<InputSystem>(*engine);
+	auto &ui = engine->AddSystem<UiSystem>(*engine);
 	engine->AddSystem<NavSystem>();
 	engine->AddSystem<PhysicsWorld>();
 	engine->AddSystem<TweenSystem>();
 	engine->AddSystem<AnimationSystem>();
 	engine->AddSystem<CameraSystem>(*engine);
-	engine->AddSystem<RenderSystem>(*engine, std::move(backend));
+	auto &render = engine->AddSystem<RenderSystem>(*engine, std::move(backend));
+	ui.SetScreenSize(render.ScreenSize());
+	ui.SetTextMeasurer(&render.Measurer());
+	Engine *engineRef = engine.get();
+	ui.SetWorldToScreen([engineRef](Vec2 world) -> std::optional<Vec2> {
+		if(Camera2D *camera = Camera2D::Main(*engineRef))
+			return camera->WorldToScreen(world);
+		return std::nullopt;
+	});
+	render.RegisterScreenDrawer(0, [&ui](DrawList &list, Vec2 screenSize) { ui.AppendDrawList(list, screenSize); });
 
 	std::unique_ptr<AudioBackend> audio;
 	if(window && settings.audio)

@@ -13,6 +13,14 @@ void AudioManager::OnCreate()
 	else
 		engine::Log::Warning("sound service without an audio system: the game is silent");
 	Apply();
+	SetActive(this);
+	ApplyStored(*this);
+}
+
+void AudioManager::OnDestroy()
+{
+	if(Active() == this)
+		SetActive(nullptr);
 }
 
 void AudioManager::Apply()

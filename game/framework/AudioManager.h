@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Services.h"
+#include "game/framework/SoundSettingsTarget.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ namespace game {
 
 // The game's sound service on a persistent object: music tracks ("BGMenu", "BGGameplay")
 // with cross-fade and one-shot effects looked up by name, with the player's switches and
-// volumes. Effects play only while sound is allowed (effects on and not muted).
-class AudioManager : public engine::SceneService<AudioManager> {
+// volumes. Effects play only while sound is allowed (effects on and not muted). The
+// progress store gives it the stored switches and volumes whichever of the two starts first.
+class AudioManager : public engine::SceneService<AudioManager>, public SoundSettingsTarget {
 public:
 	void PlayMusic(std::string_view trackName);
 	void StopMusic();
@@ -24,11 +26,11 @@ public:
 	// The clip's name if such a clip exists.
 	std::optional<std::string> GetAudioClip(std::string_view name) const;
 
-	void SetMusic(bool on);
-	void SetSoundFX(bool on);
-	void SetMusicVolume(float v);
-	void SetSoundFXVolume(float v);
-	void SetMasterWithVolume(float v);
+	void SetMusic(bool on) override;
+	void SetSoundFX(bool on) override;
+	void SetMusicVolume(float v) override;
+	void SetSoundFXVolume(float v) override;
+	void SetMasterWithVolume(float v) override;
 	void Mute(bool on);
 	// The player's stored switches and volumes, applied together (when the progress
 	// store or this service starts) so a player who turned music off hears none.
@@ -43,7 +45,10 @@ public:
 	float SoundFXVolume() const { return soundVolume; }
 
 protected:
+	// Becomes the target of the player's stored sound settings and takes them from the
+	// progress store if it is already alive.
 	void OnCreate() override;
+	void OnDestroy() override;
 
 private:
 	void Apply();

@@ -234,11 +234,22 @@ void PoolingManager::OnUpdate(const engine::FrameTime &)
 		return;
 	const engine::Micros now = Time().GameMicros();
 	// Take the due releases out first: deactivating runs hooks that may ask for more.
+	// Both lists keep their order and their storage (std::stable_partition would take
+	// a temporary buffer every frame).
 	dueTimers.clear();
-	auto keep = std::stable_partition(timers.begin(), timers.end(),
-		[now](const DelayedRelease &t) { return t.due > now; });
-	dueTimers.assign(std::make_move_iterator(keep), std::make_move_iterator(timers.end()));
-	timers.erase(keep, timers.end());
+	size_t kept = 0;
+	for(size_t i = 0; i < timers.size(); ++i)
+	{
+		if(timers[i].due <= now)
+			dueTimers.push_back(std::move(timers[i]));
+		else
+		{
+			if(kept != i)
+				timers[kept] = std::move(timers[i]);
+			++kept;
+		}
+	}
+	timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(kept), timers.end());
 	for(const DelayedRelease &release : dueTimers)
 	{
 		engine::GameObject *object = release.object.Get();

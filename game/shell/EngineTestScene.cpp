@@ -7,6 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/shell/TestPilot.h"
 
 #include <array>
 #include <cmath>
@@ -81,6 +86,27 @@ void EngineTestScene::Build(engine::Scene &scene)
 		spin.loopType = engine::LoopType::Yoyo;
 		engine::Tweens::RotateZ(shape, 180.f, 1.5f + 0.2f * static_cast<float>(i), spin);
 	}
+
+	// The HUD: a floating joystick over the lower half of the screen steers the pilot.
+	engine::GameObject &hud = scene.CreateObject("HUD");
+	auto &canvas = hud.AddComponent<engine::Canvas>();
+	canvas.SetSortingLayer("UI");
+	canvas.SetMatchWidthOrHeight(1.f);
+	engine::RectTransform &zone = engine::RectTransform::Create(hud, "Joystick");
+	zone.SetAnchors({0.f, 0.45f}, {1.f, 1.f});
+	zone.SetSizeDelta({0.f, 0.f});
+	auto &stick = zone.Owner().AddComponent<engine::Joystick>();
+	stick.SetMode(engine::JoystickMode::Floating);
+	engine::RectTransform &hint = engine::RectTransform::Create(hud, "hint");
+	hint.Place({0.5f, 1.f}, {0.f, -90.f}, {900.f, 60.f});
+	auto &hintText = hint.Owner().AddComponent<engine::Text>();
+	hintText.SetText("drag here or use WASD to steer");
+	hintText.SetFontSize(40.f);
+	hintText.SetColour(engine::Colour::Rgb(189, 195, 199));
+
+	engine::GameObject &pilot = Shape(scene, "pilot", engine::ShapeKind::Disc, {0.9f, 0.9f}, {0.f, -1.5f},
+		engine::Colour::Rgb(26, 188, 156), "Character", 10);
+	pilot.AddComponent<TestPilot>().SetJoystick(&stick);
 
 	engine::GameObject &title = scene.CreateObject("title");
 	title.GetTransform().SetPosition(engine::Vec2{0.f, 7.2f});

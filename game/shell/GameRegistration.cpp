@@ -6,6 +6,7 @@
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/shell/EngineTestScene.h"
+#include "game/shell/ServiceRoot.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void Register(engine::Engine &engine)
 
 void Boot(engine::Engine &engine)
 {
+	ServiceRoot::Build(engine);
 	engine.Scenes().LoadSceneNow(EngineTestScene::kName);
 }
 

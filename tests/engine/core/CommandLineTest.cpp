@@ -24,6 +24,15 @@ TEST(CommandLine, ReadsAHeadlessAutoplayRun)
 	EXPECT_EQ(r.settings.adsOutcome, "closed");
 }
 
+TEST(CommandLine, CheckDataTakesAnOptionalFolder)
+{
+	EXPECT_TRUE(Parse({"--check-data"}).settings.checkData);
+	const auto withFolder = Parse({"--check-data", "/tmp/assets"});
+	EXPECT_TRUE(withFolder.settings.checkData);
+	EXPECT_EQ(withFolder.settings.assetsRoot, "/tmp/assets");
+	EXPECT_EQ(Parse({"--check-data", "--headless"}).settings.assetsRoot, engine::Settings{}.assetsRoot);
+}
+
 TEST(CommandLine, BadArgumentsExitWithCodeTwoAndTheUsage)
 {
 	const std::vector<std::vector<std::string>> bad = {

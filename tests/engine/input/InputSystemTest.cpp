@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::AppSignal;
+using engine::WindowSignal;
 using engine::InputEvent;
 using engine::InputSystem;
 
@@ -26,7 +26,7 @@ TEST(InputSystem, KeyNamesReadAsSdlSpellsThem)
 		EXPECT_EQ(InputSystem::NormaliseKeyName(in), out) << in;
 }
 
-InputEvent Signal(AppSignal signal, engine::Vec2 size = {})
+InputEvent Signal(WindowSignal signal, engine::Vec2 size = {})
 {
 	InputEvent e;
 	e.kind = InputEvent::Kind::Signal;
@@ -39,16 +39,16 @@ TEST(InputSystem, SignalsLastOneFrameAndResizeAndQuitReachTheEngine)
 {
 	test::UiTestScene scene;
 	InputSystem &input = *scene.Engine().FindSystem<InputSystem>();
-	input.Inject(Signal(AppSignal::Resized, {720, 1280}));
-	input.Inject(Signal(AppSignal::FocusGained));
+	input.Inject(Signal(WindowSignal::Resized, {720, 1280}));
+	input.Inject(Signal(WindowSignal::FocusGained));
 	scene.Step();
-	EXPECT_TRUE(input.HasSignal(AppSignal::Resized));
-	EXPECT_TRUE(input.HasSignal(AppSignal::FocusGained));
+	EXPECT_TRUE(input.HasSignal(WindowSignal::Resized));
+	EXPECT_TRUE(input.HasSignal(WindowSignal::FocusGained));
 	EXPECT_EQ(scene.Ui().ScreenSize(), engine::Vec2(720, 1280));
 	scene.Step();
 	EXPECT_TRUE(input.Signals().empty());
 	EXPECT_FALSE(scene.Engine().QuitRequested());
-	input.Inject(Signal(AppSignal::Quit));
+	input.Inject(Signal(WindowSignal::Quit));
 	scene.Step();
 	EXPECT_TRUE(scene.Engine().QuitRequested());
 }
@@ -73,7 +73,7 @@ TEST(InputSystem, LosingFocusLiftsEveryFingerAndKeyWithoutTapping)
 	EXPECT_TRUE(input.IsKeyDown("D"));
 	EXPECT_TRUE(stick.IsHeld());
 
-	input.Inject(Signal(AppSignal::FocusLost));
+	input.Inject(Signal(WindowSignal::FocusLost));
 	scene.Step();
 	EXPECT_FALSE(input.IsKeyDown("D"));
 	EXPECT_FALSE(stick.IsHeld());

@@ -127,6 +127,50 @@ TEST(RenderSystem, ScreenDrawersSortAmongWorldItemsByTheirKeys)
 	EXPECT_EQ(null.Triangles(), 2);
 }
 
+TEST(RenderSystem, ItemsWithEqualKeysKeepTheOrderTheyWereAppendedIn)
+{
+	// More items than a sort handles by insertion, so an unstable sort would show.
+	test::RenderScene scene;
+	scene.render.RegisterScreenDrawer(1, [](engine::DrawList &list, Vec2) {
+		for(int i = 0; i < 40; ++i)
+		{
+			list.Begin({i % 2 == 0 ? 1 : 0, 0, 0}, engine::DrawSpace::Screen);
+			engine::TessellateShape(list, engine::ShapeDesc{}, {}, {static_cast<float>(i) / 100.f, 0.f, 0.f, 1.f});
+		}
+	});
+	scene.Step();
+	std::vector<float> expected;
+	for(const int parity : {1, 0})
+		for(int i = 0; i < 40; ++i)
+			if(i % 2 == parity)
+				expected.push_back(static_cast<float>(i) / 100.f);
+	EXPECT_EQ(DrawnReds(scene.render), expected);
+}
+
+TEST(RenderSystem, ADrawerThatUnregistersItselfAndTheNextFinishesItsFrame)
+{
+	test::RenderScene scene;
+	// Captured by value: the drawer's own storage must outlive its call.
+	const std::vector<float> reds{0.1f, 0.2f, 0.3f};
+	scene.render.RegisterScreenDrawer(1, [&render = scene.render, reds](engine::DrawList &list, Vec2) {
+		render.UnregisterScreenDrawer(1);
+		render.UnregisterScreenDrawer(2);
+		for(const float red : reds)
+		{
+			list.Begin({0, 0, 0}, engine::DrawSpace::Screen);
+			engine::TessellateShape(list, engine::ShapeDesc{}, {}, {red, 0.f, 0.f, 1.f});
+		}
+	});
+	scene.render.RegisterScreenDrawer(2, [](engine::DrawList &list, Vec2) {
+		list.Begin({0, 0, 0}, engine::DrawSpace::Screen);
+		engine::TessellateShape(list, engine::ShapeDesc{}, {}, {0.9f, 0.f, 0.f, 1.f});
+	});
+	scene.Step();
+	EXPECT_EQ(DrawnReds(scene.render), (std::vector<float>{0.1f, 0.2f, 0.3f}));
+	scene.Step();
+	EXPECT_TRUE(DrawnReds(scene.render).empty());
+}
+
 TEST(RenderSystem, VisibilityChangesCallEveryComponentOnceEachWay)
 {
 	test::RenderScene scene;

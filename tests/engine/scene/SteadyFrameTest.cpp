@@ -1,7 +1,10 @@
 #include "engine/scene/Component.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "support/HeadlessScene.h"
+#include "support/SteadyArena.h"
 
 #include "../routine/AllocationCounter.h"
 
@@ -46,6 +49,24 @@ TEST(SteadyFrame, AFrameOfRoutinesTweensAndHooksAllocatesNothing)
 	const int64_t before = test::AllocationCount();
 	scene.RunFrames(50);
 	EXPECT_EQ(test::AllocationCount() - before, 0);
+}
+
+TEST(SteadyFrame, AFrameWithPhysicsRenderAndCameraAllocatesNothing)
+{
+	test::HeadlessScene scene;
+	const test::SteadyArena arena(scene.Engine(), 100);
+	scene.RunSeconds(5.0);  // warm-up: contact sets, draw lists and scratch buffers at their steady sizes
+	const int64_t hooksBefore = arena.ContactHooks();
+	const int64_t wakesBefore = arena.RoutineWakes();
+	const int64_t before = test::AllocationCount();
+	scene.RunFrames(50);
+	EXPECT_EQ(test::AllocationCount() - before, 0);
+	// The frames did the work whose buffers are under test.
+	EXPECT_GT(arena.Physics().TouchingPairCount(), 0u);
+	EXPECT_GT(arena.ContactHooks(), hooksBefore);
+	EXPECT_GT(arena.RoutineWakes(), wakesBefore);
+	EXPECT_GT(arena.Render().LastFrame().Items().size(), 0u);
+	EXPECT_EQ(scene.ErrorCount(), 0);
 }
 
 } // namespace

@@ -64,4 +64,18 @@ TEST_F(AudioManagerTest, StoredSwitchesSilenceMusicFromTheStart)
 	EXPECT_FLOAT_EQ(service->Audio().EffectiveMusicVolume(), 0.8f * 0.5f);
 }
 
+TEST(AudioManagerStart, ASoundServiceStartingAfterTheStoreTakesTheStoredSwitches)
+{
+	test::HeadlessScene scene;
+	scene.Engine().AddSystem<engine::AudioService>(std::make_unique<engine::NullAudioBackend>());
+	game::SoundSettingsTarget::SetProvider([](game::SoundSettingsTarget &target) {
+		target.SetMusic(false);
+		target.SetSoundFXVolume(0.25f);
+	});
+	auto &manager = scene.Create("AudioManager").AddComponent<game::AudioManager>();
+	EXPECT_FALSE(manager.IsMusicOn());
+	EXPECT_FLOAT_EQ(manager.SoundFXVolume(), 0.25f);
+	EXPECT_EQ(game::SoundSettingsTarget::Active(), &manager);
+}
+
 } // namespace

@@ -1,0 +1,71 @@
+#include "game/shell/DataCheck.h"
+
+#include "engine/audio/SoundRecipeReader.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/render/ParticleDescriptor.h"
+#include "engine/ui/AnimatorLibrary.h"
+#include "engine/ui/Theme.h"
+#include "game/data/GameCatalog.h"
+#include "game/framework/PoolConfig.h"
+
+#include <filesystem>
+
+namespace game {
+
+namespace {
+
+// The loaders report problems through the log; collect what they say.
+void Collect(const engine::LogCapture &log, std::vector<std::string> &out)
+{
+	for(const auto &line : log.Lines())
+		if(line.level != engine::LogLevel::Info)
+			out.push_back(line.text);
+}
+
+} // namespace
+
+std::vector<std::string> DataCheck::Run(const std::string &assetsRoot)
+{
+	std::vector<std::string> errors;
+	if(!std::filesystem::is_directory(assetsRoot))
+	{
+		errors.push_back(assetsRoot + ": not a folder");
+		return errors;
+	}
+	const std::string previousRoot = engine::Resources::Root();
+	engine::Resources::SetRoot(assetsRoot);
+
+	for(std::string &error : CheckAllData(assetsRoot))
+		errors.push_back(std::move(error));
+
+	const PoolConfig::Result pools = PoolConfig::ReadFile("pool.json");
+	errors.insert(errors.end(), pools.errors.begin(), pools.errors.end());
+
+	{
+		engine::LogCapture log;
+		if(const auto text = engine::Resources::ReadText("audio/sounds.json"))
+			engine::SoundRecipeReader::Read(*text, "audio/sounds.json");
+		else
+			errors.push_back("audio/sounds.json: file not found");
+		engine::Theme theme;
+		theme.LoadFile(assetsRoot + "/ui/theme.json");
+		engine::AnimatorLibrary anims;
+		anims.LoadFile(assetsRoot + "/ui/anims.json");
+		std::error_code error;
+		for(const auto &entry : std::filesystem::directory_iterator(assetsRoot + "/particles", error))
+			if(entry.path().extension() == ".json")
+			{
+				const std::string name = "particles/" + entry.path().filename().string();
+				const auto text = engine::Resources::ReadText(name);
+				if(!text || !engine::ParticleDescriptor::Parse(*text, name))
+					errors.push_back(name + ": not a valid particle descriptor");
+			}
+		Collect(log, errors);
+	}
+
+	engine::Resources::SetRoot(previousRoot);
+	return errors;
+}
+
+} // namespace game

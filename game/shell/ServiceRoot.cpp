@@ -1,0 +1,38 @@
+#include "game/shell/ServiceRoot.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/data/FirebaseRemote.h"
+#include "game/data/GameCatalog.h"
+#include "game/data/GameData.h"
+#include "game/data/TimeManager.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/SaveGameManager.h"
+
+namespace game {
+
+engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
+{
+	engine::Scene &scene = engine.GetScene();
+	if(engine::GameObject *existing = scene.Find(kName))
+		return *existing;
+
+	if(engine::PlatformServices *platform = engine::PlatformServices::Of(engine))
+		SaveGameManager::I().Configure(platform->Files(), platform->InstallId());
+	else
+		engine::Log::Error("no platform services: the player's progress cannot be saved");
+
+	const std::shared_ptr<const GameCatalog> catalog = GameCatalog::LoadShipped();
+	engine::GameObject &root = scene.CreateObject(kName);
+	scene.MarkPersistent(root);
+	root.AddComponent<GameData>(catalog);
+	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
+	root.AddComponent<AudioManager>();
+	root.AddComponent<TimeManager>();
+	return root;
+}
+
+} // namespace game
