@@ -11,6 +11,7 @@
 #include "game/data/TimeManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/SaveGameManager.h"
+#include "game/store/TrackingManager.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	const std::shared_ptr<const GameCatalog> catalog = GameCatalog::LoadShipped();
 	engine::GameObject &root = scene.CreateObject(kName);
 	scene.MarkPersistent(root);
+	// First, so that whatever the other services report from their start reaches analytics.
+	root.AddComponent<TrackingManager>();
 	root.AddComponent<GameData>(catalog);
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();

@@ -69,7 +69,7 @@ protected:
 	// client report that it is ready.
 	TrackingManager &CreateTracking(TrackingConfig config = TestConfig())
 	{
-		auto &tracking = scene.Create("DontDestroyGameObject").AddComponent<TrackingManager>(std::move(config));
+		auto &tracking = scene.Create("Services").AddComponent<TrackingManager>(std::move(config));
 		scene.Step();
 		return tracking;
 	}
@@ -118,7 +118,7 @@ TEST_F(TrackingManagerTest, EventsReachTheLogTheRecorderAndTheSaveFolderFileWith
 TEST_F(TrackingManagerTest, EventsBeforeTheRemoteServicesAreReadyAreLoggedButNotSent)
 {
 	AddPlatform();
-	auto &tracking = scene.Create("DontDestroyGameObject").AddComponent<TrackingManager>(TestConfig());
+	auto &tracking = scene.Create("Services").AddComponent<TrackingManager>(TestConfig());
 	const engine::LogCapture log;
 	tracking.TrackEvent("early");
 	scene.Step();
