@@ -13,12 +13,13 @@ squadfall_root() {
 	cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd
 }
 
-# Installs the Debian packages that are not installed yet. As root it runs apt-get;
-# otherwise it prints the exact command to run and stops.
+# Installs the Debian packages that are not installed yet: the project's list plus any
+# named as arguments (tools only some runs need). As root it runs apt-get; otherwise it
+# prints the exact command to run and stops.
 squadfall_install_missing() {
 	local missing=()
 	local pkg
-	for pkg in "${SQUADFALL_PACKAGES[@]}"; do
+	for pkg in "${SQUADFALL_PACKAGES[@]}" "$@"; do
 		if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
 			missing+=("$pkg")
 		fi

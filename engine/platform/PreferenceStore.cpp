@@ -134,8 +134,8 @@ void PreferenceStore::DeleteAll()
 bool PreferenceStore::Save()
 {
 	Json root = Json::object();
-	for(const auto &[key, value] : values)
-		std::visit([&](const auto &v) { WriteField(root, key, v); }, value);
+	for(const auto &entry : values)
+		std::visit([&](const auto &v) { WriteField(root, entry.first, v); }, entry.second);
 	if(!files.WriteAtomic(fileName, JsonDocument::Serialise(root), true))
 	{
 		dirty = true;

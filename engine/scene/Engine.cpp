@@ -101,8 +101,8 @@ void Engine::NotifyComponentDestroyed(Component &component)
 {
 	for(auto &system : systems)
 		system->OnComponentDestroyed(component);
-	for(auto &[id, listener] : destroyListeners)
-		GuardHook("component destroyed listener", [&] { listener(component); });
+	for(auto &entry : destroyListeners)
+		GuardHook("component destroyed listener", [&] { entry.second(component); });
 }
 
 } // namespace engine

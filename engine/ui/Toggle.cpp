@@ -14,9 +14,9 @@ void Toggle::SetIsOn(bool on, bool notify)
 	if(!notify)
 		return;
 	const auto snapshot = listeners;
-	for(const auto &[id, listener] : snapshot)
-		if(listener)
-			GuardHook("toggle listener", [&] { listener(on); });
+	for(const auto &entry : snapshot)
+		if(entry.second)
+			GuardHook("toggle listener", [&] { entry.second(on); });
 }
 
 int Toggle::AddListener(std::function<void(bool)> listener)

@@ -8,6 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "game/data/GameCatalog.h"
 #include "game/framework/PoolConfig.h"
+#include "game/store/TrackingConfig.h"
 
 #include <filesystem>
 
@@ -48,6 +49,7 @@ std::vector<std::string> DataCheck::Run(const std::string &assetsRoot)
 			engine::SoundRecipeReader::Read(*text, "audio/sounds.json");
 		else
 			errors.push_back("audio/sounds.json: file not found");
+		TrackingConfig::ReadAsset();
 		engine::Theme theme;
 		theme.LoadFile(assetsRoot + "/ui/theme.json");
 		engine::AnimatorLibrary anims;

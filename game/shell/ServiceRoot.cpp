@@ -4,12 +4,12 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MainLoop.h"
 #include "engine/scene/Scene.h"
 #include "game/data/FirebaseRemote.h"
 #include "game/data/GameCatalog.h"
 #include "game/data/GameData.h"
 #include "game/data/TimeManager.h"
-#include "engine/scene/MainLoop.h"
 #include "game/framework/AdOverlay.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CanvasManager.h"
@@ -18,6 +18,7 @@
 #include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
+#include "game/store/TrackingManager.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	const std::shared_ptr<const GameCatalog> catalog = GameCatalog::LoadShipped();
 	engine::GameObject &root = scene.CreateObject(kName);
 	scene.MarkPersistent(root);
+	// First, so that whatever the other services report from their start reaches analytics.
+	root.AddComponent<TrackingManager>();
 	root.AddComponent<GameData>(catalog);
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
