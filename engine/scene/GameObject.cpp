@@ -87,7 +87,7 @@ void GameObject::SetParent(GameObject *newParent, bool keepWorld)
 	if(newParent == Parent())
 		return;
 	GameObject *oldParent = Parent();
-	transform.SetParent(newParent ? &newParent->transform : nullptr, keepWorld);
+	transform.Reparent(newParent ? &newParent->transform : nullptr, keepWorld);
 	if(Parent() == oldParent)
 		return;  // refused
 	auto &roots = scene.roots;

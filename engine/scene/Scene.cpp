@@ -20,7 +20,7 @@ GameObject &Scene::CreateObject(std::string name, GameObject *parent, bool activ
 	object.activeSelf = activeFlag;
 	if(parent)
 	{
-		object.transform.SetParent(&parent->transform, false);
+		object.transform.Reparent(&parent->transform, false);
 		object.building = parent->building;
 	}
 	else
@@ -37,7 +37,7 @@ GameObject &Scene::BeginBuild(std::string name, GameObject *parent)
 	object.creationSequence = nextSequence++;
 	object.building = true;
 	if(parent)
-		object.transform.SetParent(&parent->transform, false);
+		object.transform.Reparent(&parent->transform, false);
 	else
 		roots.push_back(&object);
 	return object;
@@ -217,7 +217,7 @@ void Scene::FreeObject(GameObject &object)
 	GameObject *ptr = &object;
 	if(!object.Parent())
 		roots.erase(std::remove(roots.begin(), roots.end(), ptr), roots.end());
-	object.transform.SetParent(nullptr, false);
+	object.transform.Reparent(nullptr, false);
 	auto it = std::find_if(objects.begin(), objects.end(), [ptr](const auto &o) { return o.get() == ptr; });
 	if(it != objects.end())
 		objects.erase(it);

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,11 @@ bool Transform::IsChildOf(const Transform &ancestor) const
 
 void Transform::SetParent(Transform *newParent, bool keepWorld)
 {
+	owner.SetParent(newParent ? &newParent->Owner() : nullptr, keepWorld);
+}
+
+void Transform::Reparent(Transform *newParent, bool keepWorld)
+{
 	if(newParent == parent)
 		return;
 	if(newParent && newParent->IsChildOf(*this))
@@ -197,7 +203,7 @@ void Transform::SetParent(Transform *newParent, bool keepWorld)
 
 void Transform::AttachAtOrigin(Transform &newParent)
 {
-	SetParent(&newParent, false);
+	owner.SetParent(&newParent.Owner(), false);
 	localPosition = Vec3(0.f, 0.f, localPosition.z);
 	localRotation = 0.f;
 	localScale = {1.f, 1.f};

@@ -60,7 +60,9 @@ public:
 	Vec2 Right() const;
 
 	Transform *Parent() const { return parent; }
-	// Reparents; keepWorld keeps the world position, rotation and scale.
+	// Reparents the owning object (as GameObject::SetParent, which keeps the scene's list
+	// of roots and the activation state right); keepWorld keeps the world position,
+	// rotation and scale.
 	void SetParent(Transform *newParent, bool keepWorld = true);
 	// Local position 0, rotation 0, scale 1 under parent (muzzle flashes).
 	void AttachAtOrigin(Transform &newParent);
@@ -77,6 +79,11 @@ public:
 	TransformListener *Listener() const { return listener; }
 
 private:
+	friend class GameObject;
+	friend class Scene;
+
+	// The tree edit alone, for the scene and its objects, which keep the rest in order.
+	void Reparent(Transform *newParent, bool keepWorld);
 	void Written();
 	void DetachFromParent();
 
