@@ -26,7 +26,7 @@ TEST(SetOrderLayerSpriteWithPos, SortsEachSpriteOrAllByThisObject)
 	test::RenderScene world;
 	engine::GameObject &prop = world.Create("prop", {0.f, 0.5f});
 	engine::GameObject &low = world.Create("low", {0.f, -1.f});
-	low.GetTransform().SetParent(&prop.GetTransform(), true);
+	low.SetParent(&prop, true);
 	engine::SpriteRenderer &top = prop.AddComponent<engine::SpriteRenderer>();
 	engine::SpriteRenderer &bottom = low.AddComponent<engine::SpriteRenderer>();
 
@@ -37,7 +37,7 @@ TEST(SetOrderLayerSpriteWithPos, SortsEachSpriteOrAllByThisObject)
 	engine::GameObject &other = world.Create("other", {0.f, 2.f});
 	other.AddComponent<engine::SpriteRenderer>();
 	engine::GameObject &child = world.Create("child", {0.f, -4.f});
-	child.GetTransform().SetParent(&other.GetTransform(), true);
+	child.SetParent(&other, true);
 	engine::SpriteRenderer &childSprite = child.AddComponent<engine::SpriteRenderer>();
 	other.AddComponent<SetOrderLayerSpriteWithPos>(std::vector<engine::SpriteRenderer *>{}, 0, true);
 	EXPECT_EQ(childSprite.OrderInLayer(), -200) << "found in the subtree, sorted by this object's height";
