@@ -27,6 +27,7 @@ struct Settings {
 	int64_t headlessFrameMicros = 20'000;
 	bool audio = true;
 	bool checkData = false;            // check the data files of the assets folder and quit
+	bool gallery = false;              // open the gallery of every creature instead of the game
 };
 
 } // namespace engine
