@@ -20,6 +20,7 @@ std::string CommandLineUsage()
 		"  --font FILE            regular font (DejaVu Sans by default)\n"
 		"  --screenshot FILE.png  render one frame to a PNG file and quit\n"
 		"  --at S                 game time of the screenshot frame (default 1)\n"
+		"  --gallery              show every character, zombie and boss side by side\n"
 		"  --ads OUTCOME          outcome of every simulated ad: completed, closed, failed or noshow\n"
 		"  --remote-config SRC    remote configuration from a URL or a local file\n"
 		"  --offline              behave as if the network could not be reached\n"
@@ -72,6 +73,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 		}
 		else if(arg == "--offline")
 			s.reachable = false;
+		else if(arg == "--gallery")
+			s.gallery = true;
 		else if(arg == "--autoplay")
 			s.autoplay = true;
 		else if(arg == "--level")

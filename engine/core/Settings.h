@@ -28,6 +28,7 @@ struct Settings {
 	bool audio = true;
 	bool reachable = true;             // false: the network reads as unreachable (--offline)
 	bool checkData = false;            // check the data files of the assets folder and quit
+	bool gallery = false;              // open the gallery of every creature instead of the game
 };
 
 } // namespace engine

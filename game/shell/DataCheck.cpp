@@ -9,6 +9,7 @@
 #include "game/data/GameCatalog.h"
 #include "game/framework/PoolConfig.h"
 #include "game/store/TrackingConfig.h"
+#include "game/squad/RigLibrary.h"
 
 #include <filesystem>
 
@@ -63,6 +64,8 @@ std::vector<std::string> DataCheck::Run(const std::string &assetsRoot)
 				if(!text || !engine::ParticleDescriptor::Parse(*text, name))
 					errors.push_back(name + ": not a valid particle descriptor");
 			}
+		RigLibrary rigs(assetsRoot);
+		rigs.Load();
 		Collect(log, errors);
 	}
 

@@ -5,7 +5,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
+#include "game/shell/GalleryScene.h"
 #include "game/shell/ServiceRoot.h"
 
 namespace game {
@@ -35,13 +37,17 @@ void Register(engine::Engine &engine)
 {
 	RegisterLayers();
 	EventDispatcher::AttachTo(engine);
+	// The rigs outlive every scene: the library is an engine system, read on first use.
+	if(!engine.FindSystem<RigLibrary>())
+		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	EngineTestScene::Register(engine);
+	GalleryScene::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
 {
 	ServiceRoot::Build(engine);
-	engine.Scenes().LoadSceneNow(EngineTestScene::kName);
+	engine.Scenes().LoadSceneNow(engine.GetSettings().gallery ? GalleryScene::kName : EngineTestScene::kName);
 }
 
 bool HeadlessRunFinished(engine::Engine &)

@@ -13,8 +13,10 @@ engine::CommandLineResult Parse(std::vector<std::string> args)
 TEST(CommandLine, ReadsAHeadlessAutoplayRun)
 {
 	const auto r = Parse({"--headless", "--autoplay", "--level", "3", "--seed", "42", "--seconds", "90",
-		"--save-dir", "/tmp/x", "--ads", "closed"});
+		"--save-dir", "/tmp/x", "--ads", "closed", "--gallery"});
 	ASSERT_FALSE(r.exit);
+	EXPECT_TRUE(r.settings.gallery);
+	EXPECT_FALSE(Parse({}).settings.gallery);
 	EXPECT_TRUE(r.settings.headless);
 	EXPECT_TRUE(r.settings.autoplay);
 	EXPECT_EQ(r.settings.level, 3);
