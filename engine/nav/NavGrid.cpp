@@ -17,25 +17,31 @@ constexpr int kMaxCellsPerSide = 4096;
 // Keeps summed path costs far inside 64 bits whatever obstacles pile up on a cell.
 constexpr int64_t kMaxPenalty = 1'000'000;
 
-int CellsAcross(float length)
+int CellsAcross(float length, float cellSize)
 {
 	if(!(length > 0.f))
 		return 0;
-	return std::clamp(TruncToInt32(std::ceil(static_cast<double>(length) / NavGrid::kCellSize)), 0, kMaxCellsPerSide);
+	return std::clamp(TruncToInt32(std::ceil(static_cast<double>(length) / cellSize)), 0, kMaxCellsPerSide);
 }
 
-int FloorToCell(float offset)
+int FloorToCell(float offset, float cellSize)
 {
-	return TruncToInt32(std::floor(static_cast<double>(offset) / NavGrid::kCellSize));
+	return TruncToInt32(std::floor(static_cast<double>(offset) / cellSize));
 }
 
 } // namespace
 
-void NavGrid::Scan(const Rect &area, const BlockedQuery &isBlocked)
+void NavGrid::Scan(const Rect &area, const BlockedQuery &isBlocked, float size)
 {
+	if(!std::isfinite(size) || size < kMinCellSize)
+	{
+		Log::Warning("navigation grid: cell size " + std::to_string(size) + " refused, using the default");
+		size = kDefaultCellSize;
+	}
+	cellSize = size;
 	bounds = area;
-	width = CellsAcross(area.Width());
-	height = CellsAcross(area.Height());
+	width = CellsAcross(area.Width(), cellSize);
+	height = CellsAcross(area.Height(), cellSize);
 	if(width == 0 || height == 0)
 	{
 		Log::Warning("navigation grid: the level rectangle is empty");
@@ -93,20 +99,20 @@ NavCell NavGrid::WorldToCell(Vec2 p) const
 {
 	if(Empty())
 		return {0, 0};
-	return {std::clamp(FloorToCell(p.x - bounds.min.x), 0, width - 1),
-		std::clamp(FloorToCell(p.y - bounds.min.y), 0, height - 1)};
+	return {std::clamp(FloorToCell(p.x - bounds.min.x, cellSize), 0, width - 1),
+		std::clamp(FloorToCell(p.y - bounds.min.y, cellSize), 0, height - 1)};
 }
 
 Vec2 NavGrid::CellCentre(NavCell c) const
 {
-	return {bounds.min.x + (static_cast<float>(c.x) + 0.5f) * kCellSize,
-		bounds.min.y + (static_cast<float>(c.y) + 0.5f) * kCellSize};
+	return {bounds.min.x + (static_cast<float>(c.x) + 0.5f) * cellSize,
+		bounds.min.y + (static_cast<float>(c.y) + 0.5f) * cellSize};
 }
 
 Rect NavGrid::CellRect(NavCell c) const
 {
-	const Vec2 min{bounds.min.x + static_cast<float>(c.x) * kCellSize, bounds.min.y + static_cast<float>(c.y) * kCellSize};
-	return {min, min + Vec2(kCellSize, kCellSize)};
+	const Vec2 min{bounds.min.x + static_cast<float>(c.x) * cellSize, bounds.min.y + static_cast<float>(c.y) * cellSize};
+	return {min, min + Vec2(cellSize, cellSize)};
 }
 
 NavCellRange NavGrid::CellsOverlapping(const Rect &area) const
@@ -115,10 +121,10 @@ NavCellRange NavGrid::CellsOverlapping(const Rect &area) const
 		!(area.max.y > area.min.y))
 		return {};
 	// A cell [k, k+1) overlaps [a, b) when k < b and k + 1 > a, in cell units.
-	const double ax = (static_cast<double>(area.min.x) - bounds.min.x) / kCellSize;
-	const double bx = (static_cast<double>(area.max.x) - bounds.min.x) / kCellSize;
-	const double ay = (static_cast<double>(area.min.y) - bounds.min.y) / kCellSize;
-	const double by = (static_cast<double>(area.max.y) - bounds.min.y) / kCellSize;
+	const double ax = (static_cast<double>(area.min.x) - bounds.min.x) / cellSize;
+	const double bx = (static_cast<double>(area.max.x) - bounds.min.x) / cellSize;
+	const double ay = (static_cast<double>(area.min.y) - bounds.min.y) / cellSize;
+	const double by = (static_cast<double>(area.max.y) - bounds.min.y) / cellSize;
 	NavCellRange r;
 	r.min = {std::max(0, TruncToInt32(std::floor(ax))), std::max(0, TruncToInt32(std::floor(ay)))};
 	r.max = {std::min(width - 1, TruncToInt32(std::ceil(bx)) - 1), std::min(height - 1, TruncToInt32(std::ceil(by)) - 1)};

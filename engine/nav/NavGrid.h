@@ -35,13 +35,15 @@ struct NavStep {
 	int32_t cost;   // 10 straight, 14 diagonal
 };
 
-// The walkable grid over one level: cells of 0.5 units, each blocked when the wall query
+// The walkable grid over one level: square cells (0.5 units unless the level says
+// otherwise), each blocked when the wall query
 // says the cell grown by the agent radius touches a wall, or when a hard obstacle covers
 // it, plus a movement penalty per cell from soft obstacles. Owned by the NavSystem and
 // rebuilt whenever the level is rescanned; searches and the flow field read it.
 class NavGrid {
 public:
-	static constexpr float kCellSize = 0.5f;
+	static constexpr float kDefaultCellSize = 0.5f;
+	static constexpr float kMinCellSize = 0.05f;
 	static constexpr float kAgentRadius = 0.3f;
 	static constexpr int kNearestFreeReach = 8;
 	// Orthogonal moves first, then diagonals: the fixed order behind every tie-break.
@@ -53,9 +55,11 @@ public:
 	// Answers whether something that blocks movement overlaps the given rectangle.
 	using BlockedQuery = std::function<bool(const Rect &cellGrownByAgentRadius)>;
 
-	// Lays cells over bounds (partial cells at the top and right count as whole) and asks
-	// the query once per cell. Obstacles and penalties start cleared.
-	void Scan(const Rect &bounds, const BlockedQuery &isBlocked);
+	// Lays cells of cellSize over bounds (partial cells at the top and right count as
+	// whole) and asks the query once per cell. Obstacles and penalties start cleared. A
+	// cell size that is not finite or below kMinCellSize is refused (logged) for the default.
+	void Scan(const Rect &bounds, const BlockedQuery &isBlocked, float cellSize = kDefaultCellSize);
+	float CellSize() const { return cellSize; }
 	void Clear();
 
 	bool Empty() const { return width == 0 || height == 0; }
@@ -111,6 +115,7 @@ private:
 	void RefreshMoves(int x0, int y0, int x1, int y1);
 
 	Rect bounds;
+	float cellSize = kDefaultCellSize;
 	int width = 0;
 	int height = 0;
 	std::vector<uint8_t> wall;       // from the scan

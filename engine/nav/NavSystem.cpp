@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -67,16 +68,23 @@ NavSystem *NavSystem::Find(Engine &engine, const char *asker)
 	return system;
 }
 
-void NavSystem::SetLevel(const Rect &bounds, NavGrid::BlockedQuery isBlocked)
+void NavSystem::SetLevel(const Rect &bounds, NavGrid::BlockedQuery isBlocked, float cellSize)
 {
 	levelBounds = bounds;
+	levelCellSize = cellSize;
 	wallQuery = std::move(isBlocked);
 	Rescan();
 }
 
+void NavSystem::RescanAfter(float seconds)
+{
+	rescanAt = now + std::max<Micros>(0, SecondsToMicros(std::isfinite(seconds) ? seconds : 0.f));
+}
+
 void NavSystem::Rescan()
 {
-	grid.Scan(levelBounds, wallQuery);
+	rescanAt = -1;
+	grid.Scan(levelBounds, wallQuery, levelCellSize);
 	// The scan dropped every stamp; put each obstacle back where it stands now.
 	for(NavObstacle *obstacle : obstacles)
 		if(obstacle)
@@ -98,6 +106,7 @@ void NavSystem::ClearLevel()
 	builtGoalCells.clear();
 	wallQuery = nullptr;
 	levelBounds = {};
+	rescanAt = -1;
 	for(NavObstacle *obstacle : obstacles)
 		if(obstacle)
 			obstacle->applied = {};
@@ -153,6 +162,8 @@ void NavSystem::Step(Micros step)
 {
 	now += step;
 	CompactLists();
+	if(rescanAt >= 0 && now >= rescanAt && wallQuery)
+		Rescan();
 	if(now - lastObstacleRefresh >= kRefreshInterval)
 		RefreshObstacles();
 	for(size_t i = 0; i < agents.size(); ++i)

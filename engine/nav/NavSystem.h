@@ -30,11 +30,15 @@ public:
 	static NavSystem *Find(Engine &engine, const char *asker);
 
 	// A new level: scans the grid at once over bounds with the wall query, which is
-	// kept for later rescans.
-	void SetLevel(const Rect &bounds, NavGrid::BlockedQuery isBlocked);
+	// kept for later rescans, with cells of cellSize units.
+	void SetLevel(const Rect &bounds, NavGrid::BlockedQuery isBlocked, float cellSize = NavGrid::kDefaultCellSize);
 	// Rebuilds the grid from the wall query now, re-applies obstacles and queues a new
 	// search for every agent that has somewhere to go.
 	void Rescan();
+	// The same after seconds of game time (walls that settle after the level starts);
+	// a later request replaces a pending one.
+	void RescanAfter(float seconds);
+	bool RescanPending() const { return rescanAt >= 0; }
 	// Forgets the level (scene teardown); agents lose their paths.
 	void ClearLevel();
 
@@ -78,6 +82,8 @@ private:
 
 	NavGrid grid;
 	Rect levelBounds;
+	float levelCellSize = NavGrid::kDefaultCellSize;
+	Micros rescanAt = -1;   // game time of a delayed rescan, -1 when none
 	NavGrid::BlockedQuery wallQuery;
 	NavPathfinder pathfinder;
 	NavFlowField field;

@@ -34,8 +34,8 @@ engine::NavGrid::BlockedQuery NavTestWorld::BlockCells(std::vector<engine::NavCe
 	return [cells = std::move(cells)](const engine::Rect &grown) {
 		// The grown rectangle is centred on its cell.
 		const engine::Vec2 centre = grown.Centre();
-		const engine::NavCell cell{engine::TruncToInt32(std::floor(centre.x / engine::NavGrid::kCellSize)),
-			engine::TruncToInt32(std::floor(centre.y / engine::NavGrid::kCellSize))};
+		const engine::NavCell cell{engine::TruncToInt32(std::floor(centre.x / engine::NavGrid::kDefaultCellSize)),
+			engine::TruncToInt32(std::floor(centre.y / engine::NavGrid::kDefaultCellSize))};
 		return std::find(cells.begin(), cells.end(), cell) != cells.end();
 	};
 }

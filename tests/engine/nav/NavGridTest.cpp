@@ -108,3 +108,24 @@ TEST(NavGrid, AThrowingWallQueryLeavesTheCellFreeAndLogsOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NavGridCellSize, TheLevelChoosesItsCellSizeAndBadSizesFallBack)
+{
+	const auto open = [](const engine::Rect &) { return false; };
+	engine::NavGrid grid;
+	grid.Scan({{0.f, 0.f}, {8.f, 4.f}}, open, 0.25f);
+	EXPECT_EQ(grid.Width(), 32);
+	EXPECT_EQ(grid.Height(), 16);
+	EXPECT_FLOAT_EQ(grid.CellCentre({0, 0}).x, 0.125f);
+	engine::LogCapture log;
+	engine::Log::SetConsoleEnabled(false);
+	grid.Scan({{0.f, 0.f}, {8.f, 4.f}}, open, 0.f);
+	engine::Log::SetConsoleEnabled(true);
+	EXPECT_FLOAT_EQ(grid.CellSize(), engine::NavGrid::kDefaultCellSize);
+	EXPECT_EQ(grid.Width(), 16);
+	EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+} // namespace

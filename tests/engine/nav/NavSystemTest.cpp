@@ -271,3 +271,22 @@ TEST(NavSystem, TheFlowFieldIsRebuiltOnlyWhenAGoalChangesCellAndAtMostEveryFifth
 }
 
 } // namespace
+
+namespace {
+
+TEST(NavSystemRescan, ADelayedRescanSeesWallsThatAppearedAfterTheLevelStarted)
+{
+	test::NavTestWorld world;
+	const engine::NavCell cell = world.CellOf({5.f, 5.f});
+	ASSERT_FALSE(world.nav.Grid().IsBlocked(cell));
+	world.walls.push_back({{4.5f, 4.5f}, {5.5f, 5.5f}});
+	world.nav.RescanAfter(0.5f);
+	world.Step(24);
+	EXPECT_FALSE(world.nav.Grid().IsBlocked(cell));
+	EXPECT_TRUE(world.nav.RescanPending());
+	world.Step(2);
+	EXPECT_TRUE(world.nav.Grid().IsBlocked(cell));
+	EXPECT_FALSE(world.nav.RescanPending());
+}
+
+} // namespace
