@@ -53,6 +53,8 @@ int main(int argc, char **argv)
 		return problems.empty() ? 0 : 1;
 	}
 	const bool screenshot = !settings.screenshotPath.empty();
+	if(settings.autoplay || settings.level)
+		std::fputs("squadfall: this build has no level scene yet; --autoplay and --level have no effect\n", stderr);
 	// Headless runs print one summary line; keep the log to warnings and errors there.
 	if(settings.headless || screenshot)
 		engine::Log::SetInfoEnabled(false);
