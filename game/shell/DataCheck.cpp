@@ -8,6 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "game/data/GameCatalog.h"
 #include "game/framework/PoolConfig.h"
+#include "game/level/LevelFile.h"
 #include "game/store/TrackingConfig.h"
 #include "game/squad/RigLibrary.h"
 
@@ -40,6 +41,13 @@ std::vector<std::string> DataCheck::Run(const std::string &assetsRoot)
 
 	for(std::string &error : CheckAllData(assetsRoot))
 		errors.push_back(std::move(error));
+
+	// Levels are numbered from 1 with no gaps; the first missing number ends the list.
+	for(int number = 1; std::filesystem::exists(assetsRoot + "/" + LevelFile::ResourcePath(number) + ".json"); ++number)
+	{
+		const LevelFile::Result level = LevelFile::ReadAsset(number);
+		errors.insert(errors.end(), level.errors.begin(), level.errors.end());
+	}
 
 	const PoolConfig::Result pools = PoolConfig::ReadFile("pool.json");
 	errors.insert(errors.end(), pools.errors.begin(), pools.errors.end());
