@@ -194,27 +194,35 @@ TEST(LevelFileTest, ValidatorRejectsKindsOutsideTheEnumerations)
 	EXPECT_EQ(errors[1], "Levels/Test.json: rooms[0].listBossInfor[0].bossType: unknown boss kind 12");
 }
 
-TEST(LevelFileTest, ShippedLevelsReadAndValidate)
+TEST(LevelFileTest, ShippedLevelsReadValidateAndFollowTheSequence)
 {
 	const std::string previous = engine::Resources::Root();
 	engine::Resources::SetRoot(SQUADFALL_TEST_ASSETS);
-	int shipped = 0;
+	int dark = 0;
+	int64_t previousKills = 0;
 	for(int number = 1; number <= 9; ++number)
 	{
-		if(!std::filesystem::exists(std::string(SQUADFALL_TEST_ASSETS) + "/Levels/Level_" + std::to_string(number) + ".json"))
-			continue;
-		++shipped;
 		const auto result = game::LevelFile::ReadAsset(number);
-		EXPECT_TRUE(result.level) << "level " << number << ": " << (result.errors.empty() ? "" : result.errors[0]);
-		if(!result.level)
+		ASSERT_TRUE(result.level) << "level " << number << ": " << (result.errors.empty() ? "" : result.errors[0]);
+		const game::LevelData &level = *result.level;
+		dark += level.levelInfo.levelType == game::LevelType::Dark;
+		// Level 1 teaches; the odd levels from 3 on (even indices) are bonus levels.
+		EXPECT_EQ(level.phaseManager.hasTutorial, number == 1) << "level " << number;
+		const bool bonus = number >= 3 && number % 2 == 1;
+		EXPECT_EQ(level.phaseManager.isLevelBonus, bonus) << "level " << number;
+		EXPECT_GE(level.rooms.size(), 2u) << "level " << number;
+		if(bonus)
 			continue;
-		// Every level but a bonus one ends with a boss in its last room.
-		if(!result.level->phaseManager.isLevelBonus)
-		{
-			EXPECT_FALSE(result.level->rooms.back().listBossInfor.empty()) << "level " << number;
-		}
+		// Every other level ends with a boss in its last room and needs more kills than the one before.
+		EXPECT_FALSE(level.rooms.back().listBossInfor.empty()) << "level " << number;
+		int64_t kills = 0;
+		for(const game::RoomInfo &room : level.rooms)
+			for(const game::WaveInfo &wave : room.listWaveInfo)
+				kills += wave.zombieEndWave;
+		EXPECT_GT(kills, previousKills) << "level " << number;
+		previousKills = kills;
 	}
-	EXPECT_GE(shipped, 1);
+	EXPECT_GE(dark, 2);
 	engine::Resources::SetRoot(previous);
 }
 
