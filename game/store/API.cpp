@@ -115,6 +115,8 @@ void API::InitFirebaseConfig()
 	FirebaseRemote *remote = FirebaseRemote::TryGet();
 	if(!remote)
 		return;
+	if(platform)
+		OnTokenReceived(platform->RemoteConfig().MessagingToken());
 	const std::string text = remote->GetRemoteText(apiKey);
 	engine::Log::Info(" FirebaseRemote - key " + apiKey + ":" + text);
 	FirebaseRemote::ReadRecord(apiKey, text, ApiInfor);

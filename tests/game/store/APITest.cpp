@@ -1,5 +1,7 @@
 #include "game/store/API.h"
 
+#include "game/data/FirebaseRemote.h"
+#include "game/data/GameCatalog.h"
 #include "game/data/GameData.h"
 #include "game/framework/LoadingPanel.h"
 #include "game/framework/ToastMgr.h"
@@ -8,6 +10,7 @@
 
 #include "support/DataTestEngine.h"
 
+#include "engine/platform/RemoteConfigClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -296,6 +299,31 @@ TEST_F(APITest, ReviewIsAskedAtEveryFifthWinUntilLaunched)
 	run.Step();
 	EXPECT_EQ(review.Calls().size(), 3u);
 	EXPECT_EQ(Prefs().GetInt(API::kWinCount), 15);
+}
+
+TEST_F(APITest, TheRemoteAdSettingsReplaceTheAuthoredOnesOnlyWhenTheyRead)
+{
+	struct Case {
+		const char *text;
+		int32_t interval;
+	};
+	// The second fetch does not read: the record from the first stays.
+	for(const Case &c : {Case{R"({"InterstitialInterval": 5, "TimeLoading": 1.5})", 5}, Case{"not a record", 5}}) {
+		SCOPED_TRACE(c.text);
+		engine::ScriptedFetch script;
+		script.outcome = engine::ScriptedFetchOutcome::Success;
+		script.texts = {{"api_infor", c.text}};
+		run.Platform().RemoteConfig().SetScript(script);
+		auto &remote = run.Engine().GetScene().CreateObject("Remote").AddComponent<game::FirebaseRemote>(
+			test::DataTestEngine::ShippedCatalog()->remoteDefaults);
+		for(int i = 0; i < 20 && !remote.IsFirebaseGetDataCompleted(); ++i)
+			run.Step();
+		ASSERT_TRUE(remote.IsFirebaseGetDataCompleted());
+		EXPECT_EQ(api->ApiInfor.InterstitialInterval, c.interval);
+		EXPECT_FALSE(API::FirebaseMessagingToken.empty());
+		remote.Owner().Destroy();
+		run.Step();
+	}
 }
 
 TEST(APIVersion, VersionTextsBecomeNumbers)
