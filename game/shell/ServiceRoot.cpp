@@ -18,6 +18,7 @@
 #include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
+#include "game/store/API.h"
 #include "game/store/TrackingManager.h"
 
 namespace game {
@@ -42,6 +43,7 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
 	root.AddComponent<TimeManager>();
+	auto &api = root.AddComponent<API>(catalog->remoteDefaults ? catalog->remoteDefaults->apiInfor : API::AuthoredSettings());
 
 	// The screen stack with its layer roots; toasts, fades and the loading panel sit on
 	// the layer above everything else.
@@ -52,7 +54,7 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	{
 		ToastMgr::Create(*top);
 		TransitionFX::Create(*top);
-		LoadingPanel::Create(*top);
+		api.SetLoadingPanel(LoadingPanel::Create(*top));
 	}
 	// In a window the simulated ads and purchases ask the player.
 	if(engine::MainLoop::WindowOpened(engine))

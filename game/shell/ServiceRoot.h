@@ -8,8 +8,8 @@ class GameObject;
 namespace game {
 
 // The persistent roots that hold the services living for the whole run, created once:
-// the save service's files, analytics, the progress store, remote configuration, sound
-// and time, then the screen stack with toasts, fades and the loading panel (and the ad
+// the save service's files, analytics, the progress store, remote configuration, sound,
+// time and the app services (ads, reviews, counters), then the screen stack with toasts, fades and the loading panel (and the ad
 // and purchase screens in a window). Scene switches keep them; a second call finds them.
 class ServiceRoot {
 public:
