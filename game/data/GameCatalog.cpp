@@ -2,7 +2,7 @@
 
 #include "game/data/DataFolder.h"
 #include "game/data/GameConfig.h"
-#include "game/framework/EnumNames.h"
+#include "game/framework/EnumFields.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/DataErrors.h"
@@ -108,28 +108,11 @@ private:
 	std::vector<std::string> &errors;
 };
 
-template<class E>
-bool ReadName(const Json &object, std::string_view key, E &out, DataErrors &errors, std::string_view what)
-{
-	std::string name;
-	if(!engine::ReadField(object, key, name, errors))
-		return false;
-	const std::optional<E> value = ParseEnum<E>(name);
-	if(!value)
-	{
-		DataErrors::Scope scope(errors, key);
-		errors.Report("\"" + name + "\" is not " + std::string(what));
-		return false;
-	}
-	out = *value;
-	return true;
-}
-
 bool ReadCharacter(const Json &item, CharConfig &config, std::string &sheetPath, DataErrors &errors)
 {
 	bool ok = engine::ReadField(item, "nameCharater", config.nameCharater, errors);
 	ok &= engine::ReadField(item, "id", config.id, errors);
-	ok &= ReadName(item, "type", config.type, errors, "a character kind");
+	ok &= ReadEnumName(item, "type", config.type, errors, "a character kind");
 	ok &= engine::ReadField(item, "characterStatsBaseData", sheetPath, errors);
 	ok &= engine::ReadField(item, "skeletonDataAsset", config.skeletonDataAsset, errors);
 	ok &= engine::ReadField(item, "objCharater", config.objCharater, errors);
@@ -146,7 +129,7 @@ bool ReadCharacter(const Json &item, CharConfig &config, std::string &sheetPath,
 	if(const Json *condition = engine::FindField(item, "conditionCharacterUnlock", errors, true))
 	{
 		DataErrors::Scope scope(errors, "conditionCharacterUnlock");
-		ok &= ReadName(*condition, "typeCondition", config.conditionCharacterUnlock.typeCondition, errors,
+		ok &= ReadEnumName(*condition, "typeCondition", config.conditionCharacterUnlock.typeCondition, errors,
 			"an unlock condition");
 		ok &= engine::ReadField(*condition, "worldCompleteID", config.conditionCharacterUnlock.worldCompleteID, errors);
 	}
@@ -227,7 +210,7 @@ std::shared_ptr<const BossConfig> LoadBosses(CatalogReader &reader)
 			std::string sheetPath;
 			bool ok = engine::ReadField(item, "nameBoss", boss.nameBoss, errors);
 			ok &= engine::ReadField(item, "id", boss.id, errors);
-			ok &= ReadName(item, "type", boss.type, errors, "a boss kind");
+			ok &= ReadEnumName(item, "type", boss.type, errors, "a boss kind");
 			ok &= engine::ReadField(item, "bossIcon", boss.bossIcon, errors);
 			ok &= engine::ReadField(item, "zombieStatsBaseData", sheetPath, errors);
 			ok &= engine::ReadField(item, "skeletonDataAsset", boss.skeletonDataAsset, errors);
@@ -256,7 +239,7 @@ std::map<ZombieType, std::shared_ptr<const ZombieStatsBaseData>> LoadZombies(Cat
 		[&](const Json &item, size_t, const std::string &where, DataErrors &errors) {
 			ZombieType type = ZombieType::Normal;
 			std::string sheetPath;
-			bool ok = ReadName(item, "type", type, errors, "a zombie kind");
+			bool ok = ReadEnumName(item, "type", type, errors, "a zombie kind");
 			ok &= engine::ReadField(item, "sheet", sheetPath, errors);
 			if(!ok)
 				return;
@@ -287,7 +270,7 @@ std::shared_ptr<const ItemResourceData> LoadItemResources(CatalogReader &reader)
 		[&](const Json &item, size_t, const std::string &where, DataErrors &errors) {
 			ItemResourceInfo info;
 			bool ok = engine::ReadField(item, "nameItem", info.nameItem, errors);
-			ok &= ReadName(item, "type", info.type, errors, "a reward kind");
+			ok &= ReadEnumName(item, "type", info.type, errors, "a reward kind");
 			ok &= engine::ReadField(item, "icon", info.icon, errors);
 			ok &= engine::ReadField(item, "detail", info.detail, errors);
 			if(!ok)

@@ -4,7 +4,7 @@
 #include "engine/data/JsonDocument.h"
 #include "engine/data/JsonFields.h"
 #include "engine/data/Resources.h"
-#include "game/framework/EnumNames.h"
+#include "game/framework/EnumFields.h"
 
 #include <cmath>
 
@@ -82,27 +82,10 @@ bool ReadAreaField(const Json &object, std::string_view key, engine::Rect &out, 
 	return ReadField(object, key, out, errors, ReadRect);
 }
 
-template<class E>
-bool ReadName(const Json &object, std::string_view key, E &out, DataErrors &errors, std::string_view what)
-{
-	std::string name;
-	if(!ReadField(object, key, name, errors))
-		return false;
-	const std::optional<E> value = ParseEnum<E>(name);
-	if(!value)
-	{
-		DataErrors::Scope scope(errors, key);
-		errors.Report("\"" + name + "\" is not " + std::string(what));
-		return false;
-	}
-	out = *value;
-	return true;
-}
-
 bool ReadZombie(const Json &object, ZombieInfo &out, DataErrors &errors)
 {
 	bool ok = Optional(object, "nameZombie", out.nameZombie, errors);
-	ok &= ReadName(object, "zombieType", out.zombieType, errors, "a zombie kind");
+	ok &= ReadEnumName(object, "zombieType", out.zombieType, errors, "a zombie kind");
 	ok &= ReadField(object, "levelZombie", out.levelZombie, errors);
 	ok &= ReadField(object, "percentageShow", out.percentageShow, errors);
 	return ok;
@@ -122,7 +105,7 @@ bool ReadWave(const Json &object, WaveInfo &out, DataErrors &errors)
 
 bool ReadBoss(const Json &object, BossInfor &out, DataErrors &errors)
 {
-	bool ok = ReadName(object, "bossType", out.bossType, errors, "a boss kind");
+	bool ok = ReadEnumName(object, "bossType", out.bossType, errors, "a boss kind");
 	ok &= ReadField(object, "levelBoss", out.levelBoss, errors);
 	ok &= ReadField(object, "levelBossEasy", out.levelBossEasy, errors);
 	return ok;
@@ -130,8 +113,8 @@ bool ReadBoss(const Json &object, BossInfor &out, DataErrors &errors)
 
 bool ReadMission(const Json &object, MissionSpot &out, DataErrors &errors)
 {
-	bool ok = ReadName(object, "missionType", out.missionType, errors, "a mission kind");
-	ok &= ReadName(object, "missionName", out.missionName, errors, "a mission spot name");
+	bool ok = ReadEnumName(object, "missionType", out.missionType, errors, "a mission kind");
+	ok &= ReadEnumName(object, "missionName", out.missionName, errors, "a mission spot name");
 	ok &= ReadVec2Field(object, "position", out.position, errors, true);
 	return ok;
 }
@@ -269,7 +252,7 @@ bool ReadPhase(const Json &object, PhaseSettings &out, DataErrors &errors)
 
 bool ReadLevelInfo(const Json &object, LevelInfo &out, DataErrors &errors)
 {
-	bool ok = ReadName(object, "levelType", out.levelType, errors, "a level type (Normal or Dark)");
+	bool ok = ReadEnumName(object, "levelType", out.levelType, errors, "a level type (Normal or Dark)");
 	ok &= Optional(object, "miniMapSize", out.miniMapSize, errors);
 	ok &= ReadVec2Field(object, "miniMapPosition", out.miniMapPosition, errors, false);
 	return ok;
