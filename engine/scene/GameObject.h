@@ -139,6 +139,7 @@ private:
 	bool pendingDestroy = false;
 	bool building = false;      // inside a template factory: no hook runs yet
 	bool persistentRoot = false;
+	bool released = false;      // detached after its destroy hooks, memory freed at the end of the batch
 	uint32_t life = 0;
 	uint32_t slotIndex = 0;
 	uint32_t slotGeneration = 0;

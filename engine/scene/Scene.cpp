@@ -218,9 +218,22 @@ void Scene::FreeObject(GameObject &object)
 	if(!object.Parent())
 		roots.erase(std::remove(roots.begin(), roots.end(), ptr), roots.end());
 	object.transform.Reparent(nullptr, false);
-	auto it = std::find_if(objects.begin(), objects.end(), [ptr](const auto &o) { return o.get() == ptr; });
-	if(it != objects.end())
-		objects.erase(it);
+	object.released = true;
+	releasedAny = true;
+}
+
+void Scene::ReleaseMemory()
+{
+	if(!releasedAny)
+		return;
+	releasedAny = false;
+	// One pass over the object list instead of a search per object, so a scene switch
+	// with thousands of objects stays linear. Later-created objects (children, mostly)
+	// go first, as they did one by one.
+	for(auto it = objects.rbegin(); it != objects.rend(); ++it)
+		if((*it)->released)
+			it->reset();
+	std::erase(objects, nullptr);
 }
 
 void Scene::ProcessDestroyQueue()
@@ -274,6 +287,7 @@ void Scene::ProcessDestroyQueue()
 				FreeObject(**it);
 		}
 		destroyBatch.clear();
+		ReleaseMemory();
 	}
 	CompactActive();
 }

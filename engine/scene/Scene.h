@@ -69,7 +69,9 @@ private:
 	void RegisterRunner(Component &c);
 	void CompactActive();
 	void CollectSubtree(GameObject &root, std::vector<GameObject *> &out) const;
+	// Detaches an object whose destroy hooks have run; ReleaseMemory frees it.
 	void FreeObject(GameObject &object);
+	void ReleaseMemory();
 
 	Engine &engine;
 	std::vector<std::unique_ptr<GameObject>> objects;   // creation order
@@ -83,6 +85,7 @@ private:
 	std::vector<GameObject *> destroyBatch;
 	uint64_t nextSequence = 1;
 	bool activeHoles = false;
+	bool releasedAny = false;
 	bool destroyingAll = false;
 };
 
