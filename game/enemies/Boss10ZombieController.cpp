@@ -1,5 +1,6 @@
 #include "game/enemies/Boss10ZombieController.h"
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/squad/CharacterAnimationController.h"
@@ -29,7 +30,7 @@ void Boss10ZombieController::SetBodyTrigger(bool trigger)
 
 void Boss10ZombieController::CheckEnemyFollowPlayer()
 {
-	engine::GameObject *target = playerTrans.Get();
+	engine::GameObject *target = playerTrans.Live();
 	if(!target || !isFollowPlayer)
 		return;
 	const engine::Vec3 self = Owner().GetTransform().Position();
@@ -48,7 +49,7 @@ void Boss10ZombieController::Attack()
 		charging = true;
 		SetBodyTrigger(false);
 		std::optional<engine::Vec2> offset;
-		if(engine::GameObject *target = playerTrans.Get())
+		if(engine::GameObject *target = playerTrans.Live())
 		{
 			const engine::Vec3 self = Owner().GetTransform().Position();
 			const engine::Vec3 there = target->GetTransform().Position();
