@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/LevelTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -42,6 +43,7 @@ void Register(engine::Engine &engine)
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
+	LevelTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
