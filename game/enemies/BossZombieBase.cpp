@@ -10,7 +10,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/GamePlayUI.h"
-//TMP #include "game/level/RoomController.h"
+#include "game/level/RoomController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
 #include "game/store/TrackingManager.h"
@@ -99,7 +99,7 @@ void BossZombieBase::ActionDeadPrivate()
 	RecordDefeat();
 	DropTutorialSkin();
 	if(RoomController *room = roomController.Get())
-		(void)room; //TMP room->RemoveBossInList(this);
+		room->RemoveBossInList(this);
 	if(GamePlayUI *hud = GamePlayUI::TryGet())
 		hud->ActiveBossNotifi(false, BossType);
 }
