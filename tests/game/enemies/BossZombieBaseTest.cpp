@@ -1,5 +1,6 @@
 #include "BossArena.h"
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/platform/AnalyticsRecorder.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/GameObject.h"

@@ -64,7 +64,9 @@ TEST_P(BossAttackCycleTest, SwingIdleAndSwingAgain)
 	ASSERT_NE(boss->attackCollider, nullptr);
 	EXPECT_TRUE(arena.RunUntil([&] { return boss->attackCollider->IsOpen(); }, 1.2));
 	if(auto *general = dynamic_cast<game::BossZombieController *>(boss); general && general->bossCollider2)
+	{
 		EXPECT_TRUE(general->bossCollider2->IsOpen()) << "the second hit box opens on the same blow";
+	}
 
 	ASSERT_TRUE(arena.RunUntil([&] { return BossArena::BodyClip(*boss) == "idle"; }, 1.5));
 	arena.world.RunSeconds(0.1);
