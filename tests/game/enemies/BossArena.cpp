@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/enemies/BossCatalog.h"
 #include "game/enemies/BossZombieBase.h"
+#include "game/framework/EnumNames.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterAnimationController.h"
@@ -16,11 +17,13 @@ namespace test {
 
 BossArena::BossArena(uint64_t seed) : world(seed)
 {
-	// The skin pickup belongs to the squad; a bare stand-in keeps the boss's drop visible here.
+	// The skin pickup and the boss coin belong to other areas; bare stand-ins keep the
+	// boss's drops visible here when those templates are not registered.
 	engine::Templates &templates = world.Engine().GetTemplates();
-	if(!templates.HasPoolKind(static_cast<int>(game::NamePrefabPool::SkinItemIngame)))
-		templates.RegisterTemplate("Templates/SkinItemIngame", [](engine::GameObject &, const engine::TemplateArgs &) {},
-			static_cast<int>(game::NamePrefabPool::SkinItemIngame));
+	for(game::NamePrefabPool kind : {game::NamePrefabPool::SkinItemIngame, game::NamePrefabPool::BossCoinIngame})
+		if(!templates.HasPoolKind(static_cast<int>(kind)))
+			templates.RegisterTemplate("Templates/" + std::string(game::EnumName(kind)),
+				[](engine::GameObject &, const engine::TemplateArgs &) {}, static_cast<int>(kind));
 	engine::GameObject &poolObject = world.Create("PoolingManager");
 	pool = &poolObject.AddComponent<game::PoolingManager>();
 	pool->configFile.clear();
@@ -42,7 +45,7 @@ BossArena::~BossArena()
 	game::BossZombieBase::SetTutorialSkinDrop({});
 }
 
-game::BossZombieBase *BossArena::Summon(game::BossType type, engine::Vec2 at)
+game::BossZombieBase *BossArena::Summon(game::BossType type, engine::Vec2 at, game::RoomController *room)
 {
 	engine::GameObject *object = pool->GetObject(game::BossCatalog::PoolKind(type), {at.x, at.y, 0.f});
 	if(!object)
@@ -50,7 +53,7 @@ game::BossZombieBase *BossArena::Summon(game::BossType type, engine::Vec2 at)
 	auto *boss = object->GetComponent<game::BossZombieBase>();
 	if(!boss)
 		return nullptr;
-	boss->SpawInRoom(nullptr, 1.f, false, false, 0);
+	boss->SpawInRoom(room, 1.f, false, false, 0);
 	RunUntil([boss] { return !boss->isSpawning; }, 3.0);
 	return boss;
 }

@@ -18,6 +18,7 @@ class NullAudioBackend;
 namespace game {
 class BossZombieBase;
 class PoolingManager;
+class RoomController;
 class ZombieModeManager;
 } // namespace game
 
@@ -39,9 +40,9 @@ public:
 	engine::NullAudioBackend *audio = nullptr;
 	std::shared_ptr<engine::AnalyticsRecorder> analytics;
 
-	// A pooled boss of the kind at the point, spawned without a room and run until it has
-	// risen. Null when the pool gives none.
-	game::BossZombieBase *Summon(game::BossType type, engine::Vec2 at = {});
+	// A pooled boss of the kind at the point, spawned for the room (or none) and run until
+	// it has risen. Null when the pool gives none.
+	game::BossZombieBase *Summon(game::BossType type, engine::Vec2 at = {}, game::RoomController *room = nullptr);
 	void PlaceMember(engine::Vec2 at);
 	// The squad is wiped out (true) or back (false): the level controller's list.
 	void SetSquadAlive(bool alive);

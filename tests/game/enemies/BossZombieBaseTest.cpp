@@ -10,7 +10,9 @@
 #include "game/enemies/Boss12ZombieController.h"
 #include "game/enemies/BossZombieBase.h"
 #include "game/framework/PoolingManager.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/level/GamePlayUI.h"
+#include "game/level/RoomController.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
 
@@ -189,6 +191,31 @@ TEST_F(BossDefeatTest, WingedBossDropsItsWingsAndLeavesAGreenBurstOnTheFloor)
 	ASSERT_TRUE(arena.RunUntil([boss] { return !boss->Owner().ActiveSelf(); }, 2.0));
 	arena.world.Step();
 	EXPECT_EQ(arena.pool->ActiveInstances(game::NamePrefabPool::BossHitGreen), 0) << "released with the boss";
+}
+
+TEST_F(BossDefeatTest, RoomLearnsOfTheKillOnlyThroughItsBossList)
+{
+	game::RoomController &room = arena.world.Create("Room").AddComponent<game::RoomController>();
+	room.listBossInfor.push_back({BossType::Boss_8, 1.f, 1.f});
+	room.currentBossIndex = 1;
+	room.killedZoombieCount = 0;
+	arena.world.Step();
+	room.remainZombieOfMap = 1;
+	room.currentZombieSpawnedOfRoom = 0;
+	room.isBossDead = false;
+	int wins = 0;
+	game::EventDispatcher::I().RegisterListener(&wins, game::EventID::Win, [&wins](const void *, const std::any &) { ++wins; });
+
+	BossZombieBase *boss = arena.Summon(BossType::Boss_8, {}, &room);
+	ASSERT_NE(boss, nullptr);
+	boss->Hit(boss->currentHealth, false);
+	EXPECT_TRUE(room.isBossDead);
+	EXPECT_EQ(room.remainZombieOfMap, 0);
+	EXPECT_EQ(room.currentZombieSpawnedOfRoom, 0) << "a boss never reports as an ordinary zombie";
+	EXPECT_EQ(wins, 1) << "the last boss of a cleared room wins the level";
+	ASSERT_TRUE(arena.RunUntil([boss] { return !boss->Owner().ActiveSelf(); }, 5.0));
+	EXPECT_EQ(room.remainZombieOfMap, 0) << "told once";
+	game::EventDispatcher::I().RemoveListener(&wins, game::EventID::Win);
 }
 
 // The HUD's boss banner and bar: with the HUD present the bar follows the boss's health
