@@ -15,6 +15,7 @@ namespace game {
 // own rig and stats sheet, with a boss health bar that reports to the HUD.
 class BossTemplates {
 public:
+	// Also routes every boss health bar to the HUD's boss bar while a HUD lives.
 	static void Register(engine::Engine &engine);
 	// Builds one boss of the kind on root (what the pool's template does); exposed for
 	// tests and previews that place a boss without a pool.
