@@ -13,42 +13,20 @@
 #include "game/level/RoomController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
+#include "game/squad/SkinIngameItemController.h"
 #include "game/store/TrackingManager.h"
 
 #include <string>
-#include <utility>
 
 namespace game {
 
 namespace {
-
-BossZombieBase::AchievementProgress &AchievementHook()
-{
-	static BossZombieBase::AchievementProgress hook;
-	return hook;
-}
-
-BossZombieBase::TutorialSkinDrop &SkinDropHook()
-{
-	static BossZombieBase::TutorialSkinDrop hook;
-	return hook;
-}
 
 // A medium impact, as the haptic service plays it.
 constexpr float kPulseStrength = 0.5f;
 constexpr int kPulseMilliseconds = 40;
 
 } // namespace
-
-void BossZombieBase::SetAchievementProgress(AchievementProgress hook)
-{
-	AchievementHook() = std::move(hook);
-}
-
-void BossZombieBase::SetTutorialSkinDrop(TutorialSkinDrop hook)
-{
-	SkinDropHook() = std::move(hook);
-}
 
 void BossZombieBase::OnCreate()
 {
@@ -85,7 +63,7 @@ void BossZombieBase::EndBossAttack()
 	if(isDead)
 		return;
 	PlayAnimation("idle", true, 1.f);
-	Invoke("DelayFollowPlayer", kFollowDelay, [this] { DelayFollowPlayer(); });
+	Invoke("DelayFollowPlayer", kFollowAfterAttack, [this] { DelayFollowPlayer(); });
 }
 
 void BossZombieBase::ActionDeadPrivate()
@@ -122,8 +100,7 @@ void BossZombieBase::RecordDefeat()
 		if(TrackingManager *tracking = TrackingManager::TryGet())
 			tracking->TrackEvent(entry.defeatEvent);
 	}
-	if(const AchievementProgress &hook = AchievementHook())
-		hook(entry.achievementId, 1);
+	AddAchievementProgress(entry.achievementId, 1);
 	PlaySound(entry.dieSound);
 	if(bossInfoConfig && store)
 		store->SetBossDefeatInLevel(bossInfoConfig->id);
@@ -139,11 +116,13 @@ void BossZombieBase::DropTutorialSkin()
 	PoolingManager *pool = PoolingManager::TryGet();
 	if(!pool)
 		return;
-	engine::GameObject *pickup = pool->GetObject(NamePrefabPool::SkinItemIngame, Owner().GetTransform().Position());
+	engine::GameObject *object = pool->GetObject(NamePrefabPool::SkinItemIngame, Owner().GetTransform().Position());
+	auto *pickup = object ? object->GetComponent<SkinIngameItemController>() : nullptr;
 	if(!pickup)
 		return;
-	if(const TutorialSkinDrop &hook = SkinDropHook())
-		hook(*pickup);
+	pickup->SetId(kTutorialSkinCharacter, kTutorialSkin);
+	pickup->SetTutorial(true);
+	pickup->SetFollow();
 }
 
 void BossZombieBase::Vibrate()

@@ -4,7 +4,6 @@
 #include "game/enemies/ZombieBase.h"
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 namespace game {
@@ -19,18 +18,7 @@ struct BossInfoConfig;
 // a boss never reports through RespawZombie.
 class BossZombieBase : public ZombieBase {
 public:
-	// The achievements' progress (+amount on an id); the achievement service installs
-	// it while it lives. Unset: the progress is skipped.
-	using AchievementProgress = std::function<void(std::string_view id, int32_t amount)>;
-	// Drops the tutorial skin at a point: the skin pickup (character 0, skin 2, marked
-	// as the tutorial's, flying to the squad); the squad installs it. Unset: the
-	// pooled pickup is still taken but nothing is granted through it.
-	using TutorialSkinDrop = std::function<void(engine::GameObject &pickup)>;
-	static void SetAchievementProgress(AchievementProgress hook);
-	static void SetTutorialSkinDrop(TutorialSkinDrop hook);
-
 	static constexpr float kBossMoveSpeedAnim = 0.1f;
-	static constexpr float kFollowDelay = 0.2f;
 	static constexpr int32_t kTutorialSkinCharacter = 0;
 	static constexpr int32_t kTutorialSkin = 2;
 

@@ -41,8 +41,7 @@ BossArena::BossArena(uint64_t seed) : world(seed)
 
 BossArena::~BossArena()
 {
-	game::BossZombieBase::SetAchievementProgress({});
-	game::BossZombieBase::SetTutorialSkinDrop({});
+	game::ZombieBase::SetAchievementProgress({});
 }
 
 game::BossZombieBase *BossArena::Summon(game::BossType type, engine::Vec2 at, game::RoomController *room)

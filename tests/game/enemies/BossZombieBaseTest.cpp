@@ -14,6 +14,7 @@
 #include "game/level/GamePlayUI.h"
 #include "game/level/RoomController.h"
 #include "game/squad/CanvasCharacterController.h"
+#include "game/squad/SkinIngameItemController.h"
 #include "game/squad/CharacterAnimationController.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ class BossDefeatTest : public ::testing::Test {
 protected:
 	BossDefeatTest()
 	{
-		BossZombieBase::SetAchievementProgress(
+		game::ZombieBase::SetAchievementProgress(
 			[this](std::string_view id, int32_t amount) { achievements[std::string(id)] += amount; });
 		store().SetSelectSkinTut(true);   // the tutorial skin has its own test
 	}
@@ -154,20 +155,25 @@ TEST_F(BossDefeatTest, NoHapticPulseWithVibrationOff)
 
 TEST_F(BossDefeatTest, TutorialSkinDropsWhileTheSkinTutorialIsPending)
 {
-	int drops = 0;
-	BossZombieBase::SetTutorialSkinDrop([&drops](engine::GameObject &) { ++drops; });
 	store().SetSelectSkinTut(false);
 	store().SetIdSelectSkinTut(-1);
 	ASSERT_NE(KillOne(BossType::Boss_1), nullptr);
-	EXPECT_EQ(drops, 1);
-	EXPECT_EQ(arena.pool->ActiveInstances(game::NamePrefabPool::SkinItemIngame), 1);
+	const game::ParrentPoolInfo *skins = arena.pool->FindPool(game::NamePrefabPool::SkinItemIngame);
+	ASSERT_NE(skins, nullptr);
+	ASSERT_EQ(skins->listObject.size(), 1u);
+	auto *pickup = skins->listObject.front().Get()->GetComponent<game::SkinIngameItemController>();
+	ASSERT_NE(pickup, nullptr);
+	EXPECT_EQ(pickup->idChar, BossZombieBase::kTutorialSkinCharacter);
+	EXPECT_EQ(pickup->idSkin, BossZombieBase::kTutorialSkin);
+	EXPECT_TRUE(pickup->isTutorial);
 
-	store().SetIdSelectSkinTut(game::BossZombieBase::kTutorialSkin);   // dropped and collected: pending selection
+	// Once the skin tutorial is pending or done, later bosses drop none.
+	store().SetIdSelectSkinTut(BossZombieBase::kTutorialSkin);
 	ASSERT_NE(KillOne(BossType::Boss_1), nullptr);
 	store().SetIdSelectSkinTut(-1);
 	store().SetSelectSkinTut(true);
 	ASSERT_NE(KillOne(BossType::Boss_1), nullptr);
-	EXPECT_EQ(drops, 1);
+	EXPECT_EQ(skins->listObject.size(), 1u);
 }
 
 TEST_F(BossDefeatTest, WingedBossDropsItsWingsAndLeavesAGreenBurstOnTheFloor)
