@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/HudTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -41,6 +42,7 @@ void Register(engine::Engine &engine)
 	if(!engine.FindSystem<RigLibrary>())
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	EngineTestScene::Register(engine);
+	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 }
 
