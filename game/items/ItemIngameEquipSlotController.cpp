@@ -23,7 +23,15 @@ void ItemIngameEquipSlotController::OnCreate()
 
 void ItemIngameEquipSlotController::UpdateStartDisplay()
 {
-	itemType = GameData::IsInstanceValid() ? GameData::I().GetTypeItemInSlot(slotID) : ItemIngameType::None;
+	// Looked up by slot id alone, so a slot filled before a lower one still shows its kind.
+	itemType = ItemIngameType::None;
+	if(GameData::IsInstanceValid())
+		for(const ItemIngameSlotEquipData &record : GameData::I().ListItemIngameSlotEquiped())
+			if(record.slotID == slotID)
+			{
+				itemType = static_cast<ItemIngameType>(record.type);
+				break;
+			}
 	itemIngameInfo = ShopItemIngamePopup::IsInstanceValid() ? ShopItemIngamePopup::I().GetItemIngameInfo(itemType)
 															 : nullptr;
 	const bool none = itemType == ItemIngameType::None;

@@ -104,8 +104,11 @@ void ShopItemIngamePopup::CheckItemIngameEquiped()
 		// A copy: unassigning changes the list being walked.
 		const std::vector<ItemIngameSlotEquipData> records = data.ListItemIngameSlotEquiped();
 		for(const ItemIngameSlotEquipData &record : records)
-			if(record.slotID >= 0 && record.type != ItemIngameType::None && data.AmountItemIngame(record.type) <= 0)
-				data.RemoveItemIngameEquiped(record.type);
+		{
+			const auto kind = static_cast<ItemIngameType>(record.type);
+			if(record.slotID >= 0 && kind != ItemIngameType::None && data.AmountItemIngame(kind) <= 0)
+				data.RemoveItemIngameEquiped(kind);
+		}
 	}
 	UpdateListItemIngameSlotEquiped();
 }

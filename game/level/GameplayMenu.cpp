@@ -6,7 +6,6 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/GamePlayUI.h"
-#include "game/level/PhaseManager.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -24,13 +23,13 @@ void SetActive(engine::GameObject *object, bool active)
 		object->SetActive(active);
 }
 
-void StartPhase()
-{
-	if(PhaseManager::Exists())
-		PhaseManager::Instance().StartGame();
-}
-
 } // namespace
+
+void GameplayMenu::StartPhase()
+{
+	if(startPhase)
+		startPhase();
+}
 
 void GameplayMenu::OnMenuCreate()
 {
@@ -60,7 +59,7 @@ void GameplayMenu::OnMenuEnable()
 		// The first play skips the home face: play starts by itself a second later.
 		isGamePlay = true;
 		ShowFaces(false, false);
-		Invoke("FirstPlay", 1.f, [] {
+		Invoke("FirstPlay", 1.f, [this] {
 			if(GamePlayUI::Exists())
 				GamePlayUI::Instance().SetItemUseIngame();
 			StartPhase();
@@ -99,8 +98,8 @@ void GameplayMenu::Play()
 		return;
 	}
 	ShowFaces(false, false);
-	if(PhaseManager::Exists())
-		PhaseManager::Instance().StopSpawnZombieIdleInHome();
+	if(stopIdleZombies)
+		stopIdleZombies();
 	// The start-of-level booster choice continues the start when it closes; until its
 	// screen exists the start goes on at once.
 	const bool boosterScreen = CanvasManager::Exists() &&

@@ -63,7 +63,7 @@ engine::Text &AddLabel(engine::GameObject &object, std::string text, float size,
 	label.SetText(std::move(text));
 	label.SetFontSize(size);
 	label.SetColour(colour);
-	label.SetAlignment(engine::TextAlign::Center);
+	label.SetAlignment(engine::TextAlign::Centre);
 	return label;
 }
 
@@ -295,7 +295,10 @@ void RegisterGameplayMenu(engine::Engine &engine)
 			GameplayMenu &menu = root.AddComponent<GameplayMenu>();
 			menu._UILayer = eUILayer::Menu;
 			menu._canDestroy = false;
-			root.GetComponent<engine::RectTransform>()->Stretch();
+			engine::RectTransform *rootRect = root.GetComponent<engine::RectTransform>();
+			if(!rootRect)
+				rootRect = &root.AddComponent<engine::RectTransform>();
+			rootRect->Stretch();
 			const engine::Theme &theme = PopupBody::ThemeOf(root);
 			BuildHudFace(menu, root, theme);
 			BuildHomeFace(menu, root, theme, menu.gamePlayContent->GetComponent<GamePlayUI>());

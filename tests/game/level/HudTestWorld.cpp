@@ -9,6 +9,7 @@
 
 #include "engine/camera/CameraSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
