@@ -6,6 +6,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/GamePlayUI.h"
+#include "game/level/PhaseManager.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,8 @@ void GameplayMenu::StartPhase()
 {
 	if(startPhase)
 		startPhase();
+	else if(PhaseManager::Exists())
+		PhaseManager::Instance().StartGame();
 }
 
 void GameplayMenu::OnMenuCreate()
@@ -100,6 +103,8 @@ void GameplayMenu::Play()
 	ShowFaces(false, false);
 	if(stopIdleZombies)
 		stopIdleZombies();
+	else if(PhaseManager::Exists())
+		PhaseManager::Instance().StopSpawnZombieIdleInHome();
 	// The start-of-level booster choice continues the start when it closes; until its
 	// screen exists the start goes on at once.
 	const bool boosterScreen = CanvasManager::Exists() &&

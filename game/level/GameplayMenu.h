@@ -25,8 +25,8 @@ public:
 	engine::Button *playButton = nullptr;
 	engine::GameObject *characterPowerObject = nullptr;
 	engine::GameObject *blockClickObj = nullptr;
-	// What starts the map spawner (its StartGame) and stops the home screen's idle
-	// zombies; the gameplay scene sets them.
+	// Replace the map spawner's StartGame and StopSpawnZombieIdleInHome when set (tests,
+	// tools); unset, the spawner of the scene is called.
 	std::function<void()> startPhase;
 	std::function<void()> stopIdleZombies;
 	// The HUD face is shown; cleared by every scene load.
