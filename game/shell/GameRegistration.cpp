@@ -5,6 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/LevelTemplates.h"
+#include "game/items/ItemTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -40,8 +42,10 @@ void Register(engine::Engine &engine)
 	// The rigs outlive every scene: the library is an engine system, read on first use.
 	if(!engine.FindSystem<RigLibrary>())
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
+	ItemTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
+	LevelTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
