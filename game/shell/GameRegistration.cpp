@@ -7,6 +7,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
+#include "game/squad/SquadTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -46,6 +47,7 @@ void Register(engine::Engine &engine)
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
+	SquadTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)

@@ -725,6 +725,7 @@ void CharacterZombieBase::InscreaseCurrentHealthWithPercent(float percent)
 
 void CharacterZombieBase::InscreaseMaxHealthWithPercent(float fraction)
 {
+	EnsureSetup();
 	InscreaseMaxHealth(engine::TruncToInt64(static_cast<double>(maxHealth) * static_cast<double>(fraction)));
 }
 
@@ -739,6 +740,7 @@ void CharacterZombieBase::InscreaseMaxHealth(int64_t amount)
 
 void CharacterZombieBase::InscreaseDameShootWithPercent(float fraction)
 {
+	EnsureSetup();
 	originalDameShoot = std::max<int64_t>(0, engine::SaturatingAdd(originalDameShoot,
 		engine::TruncToInt64(static_cast<double>(originalDameShoot) * static_cast<double>(fraction))));
 	dameShoot = originalDameShoot;
@@ -1028,7 +1030,13 @@ void CharacterZombieBase::OnEnable()
 
 void CharacterZombieBase::OnStart()
 {
-	SetupStart();
+	EnsureSetup();
+}
+
+void CharacterZombieBase::EnsureSetup()
+{
+	if(!setupDone && Owner().ActiveInHierarchy())
+		SetupStart();
 }
 
 void CharacterZombieBase::OnUpdate(const engine::FrameTime &time)

@@ -167,6 +167,9 @@ public:
 	void SetupStart();
 	// Re-reads the stats (a stats refresh): refills health and drops an active power-up.
 	void UpdateCharacterStats();
+	// Runs the start-up step now when it has not run yet (a member raised by a booster
+	// right after it was made must not have the raise overwritten by its own set-up).
+	void EnsureSetup();
 	void UpdateSkin();
 	void SetSkinDefault();
 	void FXUpgrade();
