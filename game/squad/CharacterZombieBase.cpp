@@ -1213,7 +1213,8 @@ bool CharacterZombieBase::StartShootCycle()
 	if(isDead || isWin || isLose || !canShoot || isShooting)
 		return false;
 	isShooting = true;
-	endAnimShooting = false;
+	// Without a body to animate no loop runs, so none is left to finish.
+	endAnimShooting = characterAnimationControl == nullptr;
 	if(!characterAnimationControl)
 		return true;
 	characterAnimationControl->ClearTrackAdd();
