@@ -8,6 +8,7 @@
 #include "game/level/HudTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
+#include "game/squad/SquadTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -52,6 +53,7 @@ void Register(engine::Engine &engine)
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
+	SquadTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
