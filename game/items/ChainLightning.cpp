@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/items/LightningBolt.h"
 #include "game/items/TriggerDamageEnemyController.h"
 #include "game/squad/CharacterAudioController.h"
@@ -104,11 +105,22 @@ void ChainLightning::OnUpdate(const engine::FrameTime &time)
 	FindTargetEnemy();
 }
 
-engine::GameObject *ChainLightning::LinkObjectOf(engine::Collider2D &collider) { return &collider.Owner(); }
+engine::GameObject *ChainLightning::LinkObjectOf(engine::Collider2D &collider)
+{
+	ZombieBase *zombie = collider.Owner().GetComponentInParent<ZombieBase>();
+	return zombie ? &zombie->Owner() : &collider.Owner();
+}
 
-bool ChainLightning::IsZombie(const engine::GameObject &object) { return object.CompareTag("Enemy"); }
+bool ChainLightning::IsZombie(const engine::GameObject &object)
+{
+	return object.GetComponent<ZombieBase>() || object.CompareTag("Enemy");
+}
 
-bool ChainLightning::IsDeadZombie(const engine::GameObject &) { return false; }
+bool ChainLightning::IsDeadZombie(const engine::GameObject &object)
+{
+	const ZombieBase *zombie = object.GetComponent<ZombieBase>();
+	return zombie && zombie->isDead;
+}
 
 engine::Vec2 ChainLightning::PointOf(const engine::GameObject &link)
 {

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/PoolingManager.h"
 #include "game/squad/CharacterAudioController.h"
 
@@ -195,13 +196,39 @@ bool BulletBase::HandleContact(engine::GameObject &other)
 	return false;
 }
 
-engine::GameObject *BulletBase::ZombieObjectOf(engine::GameObject &) { return nullptr; }
+engine::GameObject *BulletBase::ZombieObjectOf(engine::GameObject &object)
+{
+	ZombieBase *zombie = object.GetComponentInParent<ZombieBase>();
+	return zombie ? &zombie->Owner() : nullptr;
+}
 
-void BulletBase::StrikeZombie(engine::GameObject &) {}
+void BulletBase::StrikeZombie(engine::GameObject &object)
+{
+	ZombieBase *zombie = object.GetComponent<ZombieBase>();
+	if(!zombie)
+		return;
+	zombie->Hit(dame, isCritical);
+	if(bulletEffect == BulletEffect::Slow)
+		zombie->Slowdown(slowPercent);
+	else if(bulletEffect == BulletEffect::Flame)
+		ApplyBurn(*zombie);
+}
 
 void BulletBase::StrikeProp(engine::GameObject &) {}
 
-void BulletBase::StrikeInBlast(engine::GameObject &) {}
+void BulletBase::StrikeInBlast(engine::GameObject &object)
+{
+	if(object.CompareTag("Enemy"))
+	{
+		if(ZombieBase *zombie = object.GetComponentInParent<ZombieBase>())
+			zombie->Hit(dame, isCritical);
+		return;
+	}
+	if(object.CompareTag("WoodBoxBuff") || object.CompareTag("DynamiteBox"))
+		StrikeProp(object);
+}
+
+void BulletBase::ApplyBurn(ZombieBase &) {}
 
 void BulletBase::StopFlight(TypeBulletTrigger)
 {
