@@ -1,7 +1,9 @@
 #include "game/squad/CharacterTemplates.h"
 
 #include "engine/core/Colour.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,6 +20,18 @@
 #include "game/items/LightningRendererController.h"
 #include "game/items/TriggerDamageEnemyController.h"
 #include "game/squad/BulletController.h"
+#include "game/squad/CharacterAnimationController.h"
+#include "game/squad/PlayerZombieAkController.h"
+#include "game/squad/PlayerZombieArcherController.h"
+#include "game/squad/PlayerZombieBazokaController.h"
+#include "game/squad/PlayerZombieController.h"
+#include "game/squad/PlayerZombieFlamethrowerController.h"
+#include "game/squad/PlayerZombieGatlingController.h"
+#include "game/squad/PlayerZombieShotgunController.h"
+#include "game/squad/PlayerZombieShurikenController.h"
+#include "game/squad/PlayerZombieTwoPistolController.h"
+#include "game/squad/PlayerZombieWitchController.h"
+#include "game/squad/RigLibrary.h"
 #include "game/squad/CharacterAudioController.h"
 #include "game/squad/FlameThrowerBulletController.h"
 #include "game/squad/RocketController.h"
@@ -310,6 +324,102 @@ void RegisterLightning(engine::Templates &templates)
 	Add(templates, NamePrefabPool::LightningChain, [](engine::GameObject &root) { Chain(root); });
 }
 
+constexpr int kLayerItem = 1;
+constexpr int kLayerCharacterMain = 8;
+
+// Where the weapon's muzzle sits on the body skeleton, which is drawn at 0.6 scale and
+// mirrored to face left, so the muzzle turns with it.
+constexpr engine::Vec2 kMuzzle{1.3f, 1.6f};
+constexpr engine::Vec2 kSecondMuzzle{1.1f, 1.35f};
+
+engine::SkeletonRenderer &Skeleton(engine::GameObject &object, const engine::SkeletonData *data)
+{
+	return data ? object.AddComponent<engine::SkeletonRenderer>(*data) : object.AddComponent<engine::SkeletonRenderer>();
+}
+
+template<class Kind>
+Kind &Member(engine::GameObject &root, CharacterNameType type)
+{
+	root.SetTag("Player");
+	root.SetLayer(kLayerCharacterMain);
+	auto &body = root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+	body.SetFixedRotation(true);
+	root.AddComponent<engine::CapsuleCollider2D>(engine::Vec2{0.7f, 1.6f}, engine::CapsuleDirection::Vertical,
+		engine::Vec2{0.f, 0.8f});
+	RigLibrary *rigs = root.GetScene().GetEngine().FindSystem<RigLibrary>();
+	const engine::SkeletonData *data = rigs ? &rigs->Character(type) : nullptr;
+
+	engine::GameObject &skeleton = Child(root, "MainSkeleton");
+	skeleton.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	Skeleton(skeleton, data);
+	auto &animation = skeleton.AddComponent<CharacterAnimationController>();
+	animation.shootZombieAnimationReference = "shoot";
+	animation.runGunAnimationReference = "run_gun";
+	animation.runbackLegAnimationReference = "runback_leg";
+	engine::GameObject &muzzle = Child(skeleton, "PosSpawnBullet", kMuzzle);
+
+	engine::GameObject &dead = Child(root, "DeadSkeleton");
+	dead.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	Skeleton(dead, data);
+	dead.SetActive(false);
+	Child(root, "ShieldSkeleton").SetActive(false);
+	engine::GameObject &shadow = Child(root, "Shadow");
+	Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {0.9f, 0.3f}, engine::ShapeKind::Ellipse}, "Decor");
+	engine::GameObject &magnet = Child(root, "Magnet");
+	magnet.SetLayer(kLayerItem);
+	magnet.AddComponent<engine::CircleCollider2D>(1.f).SetTrigger(true);
+	Child(root, "CharacterAudioSource").AddComponent<CharacterAudioController>();
+	engine::GameObject &aim = Child(root, "AimTrans", {3.f, 1.f});
+
+	auto &member = root.AddComponent<Kind>();
+	member.type = type;
+	member.characterAnimationControl = &animation;
+	member.posSpawnBullet = &muzzle.GetTransform();
+	member.aimTrans = &aim.GetTransform();
+	return member;
+}
+
+void RegisterCharacters(engine::Templates &templates)
+{
+	using T = CharacterNameType;
+	auto add = [&templates](T type, std::function<void(engine::GameObject &)> build) {
+		templates.RegisterTemplate(CharacterTemplates::PathOf(type),
+			[build = std::move(build)](engine::GameObject &root, const engine::TemplateArgs &) { build(root); });
+	};
+	add(T::Pistol, [](engine::GameObject &root) { Member<PlayerZombieController>(root, T::Pistol); });
+	add(T::Ak47, [](engine::GameObject &root) {
+		auto &member = Member<PlayerZombieAkController>(root, T::Ak47);
+		engine::GameObject &head = Child(*root.FindChild("MainSkeleton"), "AkHead", {0.f, 2.9f});
+		Sprite(head, ShotLook{engine::Colour::Rgb(60, 70, 60), {0.9f, 0.35f}, engine::ShapeKind::RoundedRect});
+		head.SetActive(false);
+		member.akHead = &head;
+	});
+	add(T::TwoPistol, [](engine::GameObject &root) {
+		auto &member = Member<PlayerZombieTwoPistolController>(root, T::TwoPistol);
+		member.posSpawnBullet2 = &Child(*root.FindChild("MainSkeleton"), "PosSpawnBullet2", kSecondMuzzle).GetTransform();
+	});
+	add(T::Archer, [](engine::GameObject &root) { Member<PlayerZombieArcherController>(root, T::Archer); });
+	add(T::Bazoka, [](engine::GameObject &root) { Member<PlayerZombieBazokaController>(root, T::Bazoka); });
+	add(T::Gatling, [](engine::GameObject &root) { Member<PlayerZombieGatlingController>(root, T::Gatling); });
+	add(T::Flamethrower,
+		[](engine::GameObject &root) { Member<PlayerZombieFlamethrowerController>(root, T::Flamethrower); });
+	add(T::Shotgun, [](engine::GameObject &root) { Member<PlayerZombieShotgunController>(root, T::Shotgun); });
+	add(T::Shuriken, [](engine::GameObject &root) { Member<PlayerZombieShurikenController>(root, T::Shuriken); });
+	add(T::Witch, [](engine::GameObject &root) {
+		auto &member = Member<PlayerZombieWitchController>(root, T::Witch);
+		member.posSpawnBullet2 = &Child(*root.FindChild("MainSkeleton"), "PosSpawnBullet2", kSecondMuzzle).GetTransform();
+		member.posEndLaser1 = &Child(root, "PosEndLaser1", {4.f, 1.f}).GetTransform();
+		member.posEndLaser2 = &Child(root, "PosEndLaser2", {4.f, 0.8f}).GetTransform();
+		engine::GameObject &glow = Child(*root.FindChild("PosSpawnBullet"), "LightningGlow");
+		auto descriptor = Burst("witch_glow", 0.5f, 0, 0.3f, 0.5f, 360.f, 0.3f, engine::Colour::Rgb(200, 170, 255),
+			engine::Colour::Rgb(120, 80, 255, 0));
+		descriptor.looping = true;
+		descriptor.rate = 20.f;
+		descriptor.playOnEnable = false;
+		member.listParticleLightning.push_back(&glow.AddComponent<engine::ParticleSystem>(descriptor));
+	});
+}
+
 } // namespace
 
 std::string CharacterTemplates::PathOf(NamePrefabPool kind) { return "Templates/" + std::string(EnumName(kind)); }
@@ -325,6 +435,7 @@ void CharacterTemplates::Register(engine::Engine &engine)
 	RegisterProjectiles(templates);
 	RegisterEffects(templates);
 	RegisterLightning(templates);
+	RegisterCharacters(templates);
 }
 
 } // namespace game

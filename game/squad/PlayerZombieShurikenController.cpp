@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/framework/PoolingManager.h"
+#include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
 #include "game/squad/CharacterShot.h"
 #include "game/squad/ShurikenController.h"
@@ -38,7 +39,10 @@ void PlayerZombieShurikenController::SpawnBulletShoot()
 	star->SetDame(roll.dame, roll.critical);
 	// The star is shown by the launch; the spin starts once it is.
 	star->MoveBullet();
-	const bool facingRight = !mainSkeleton || mainSkeleton->GetTransform().LocalScale().x >= 0.f;
+	engine::GameObject *body = mainSkeleton;
+	if(!body && characterAnimationControl)
+		body = &characterAnimationControl->Owner();
+	const bool facingRight = !body || body->GetTransform().LocalScale().x >= 0.f;
 	star->SetDirectionRotate(facingRight);
 	if(characterAudioControl)
 		characterAudioControl->ShotAudioClip(ShotSound());

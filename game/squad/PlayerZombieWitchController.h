@@ -37,6 +37,7 @@ public:
 	// Builds the two beams (once; later calls leave them).
 	void SpawnBulletShoot() override;
 	void SetBulletNamePrefab() override { bulletNamePrefab = NamePrefabPool::LightningChain; }
+	void UpdateStatsWithChangeSkin() override { SetBulletNamePrefab(); }
 	void UpdateStatsPrivate() override;
 	void SetDeadPrivate() override { DeactiveLaser(); }
 	void DisableStatusPrivate() override { DeactiveLaser(); }
