@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/framework/PoolingManager.h"
 #include "support/GameTestWorld.h"
+#include "WeaponRange.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,33 @@ TEST(BulletBase, AWallSpendsTheShotWithoutDamage)
 	range.world.RunSeconds(3.1);
 	EXPECT_EQ(range.pool->ActiveInstances(NamePrefabPool::GatlingBulletHit0), 0);
 	EXPECT_EQ(range.world.ErrorCount(), 0);
+}
+
+TEST(BulletBase, OneShotStrikesOneOfTwoZombiesItTouchesInOneStepUnlessItPierces)
+{
+	struct Case {
+		int32_t pierce;
+		size_t struck;
+	};
+	for(const Case c : {Case{0, 1}, Case{1, 2}})
+	{
+		test::WeaponRange range;
+		// Two zombies on the same spot: the shot touches both in the same step.
+		test::TargetZombie &a = range.Zombie({4.f, 0.f});
+		test::TargetZombie &b = range.Zombie({4.f, 0.f});
+		engine::GameObject *object = range.pool->GetObject(NamePrefabPool::PistolBullet0, engine::Vec3{0.f, 1.f, 0.f});
+		BulletBase &bullet = *object->GetComponent<BulletBase>();
+		bullet.pierceCount = c.pierce;
+		bullet.SetDame(7, true);
+		bullet.MoveBullet();
+		range.world.Step(15);
+		EXPECT_EQ(a.hits.size() + b.hits.size(), c.struck) << "pierce " << c.pierce;
+		for(const auto &hit : a.hits)
+			EXPECT_EQ(hit, (std::pair<int64_t, bool>{7, true}));
+		EXPECT_LE(a.hits.size(), 1u);
+		EXPECT_LE(b.hits.size(), 1u);
+		EXPECT_EQ(range.world.ErrorCount(), 0);
+	}
 }
 
 } // namespace
