@@ -229,6 +229,9 @@ void LightningLine(engine::GameObject &root, engine::Colour colour, float width,
 void Chain(engine::GameObject &root)
 {
 	root.SetLayer(kLayerPlayerShot);
+	// A body of its own that moves nothing (its shapes are all sensors) but lets the chain
+	// detect the static barrels as well as the zombies.
+	root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic).SetFixedRotation(true);
 	auto &edge = root.AddComponent<engine::EdgeCollider2D>();
 	edge.SetTrigger(true);
 	edge.SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/framework/PoolingManager.h"
 #include "game/items/LightningBolt.h"
+#include "game/squad/WeaponRange.h"
 #include "support/GameTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,24 @@ TEST(ChainLightning, ALinkThatWalksOutOfReachLetsGo)
 	beam.world.Step(2);
 	EXPECT_EQ(beam.chain->LinkCount(), 0);
 	EXPECT_EQ(beam.ColliderPoints(), 0u);
+}
+
+TEST(ChainLightning, ALinkWhoseZombieDiesLeavesTheChainOnTheNextFrame)
+{
+	Beam beam;
+	engine::GameObject &first = beam.Target({0.f, 0.f});
+	engine::GameObject &zombieObject = beam.world.Create("Zombie");
+	zombieObject.SetTag("Enemy");
+	zombieObject.SetLayer(7);
+	zombieObject.GetTransform().SetPosition(engine::Vec3{3.f, 0.f, 0.f});
+	zombieObject.AddComponent<engine::CircleCollider2D>(0.4f, engine::Vec2{0.f, 1.f});
+	auto &zombie = zombieObject.AddComponent<test::TargetZombie>();
+	beam.AimAt(first);
+	beam.world.Step();
+	ASSERT_EQ(beam.chain->LinkCount(), 2);
+	zombie.isDead = true;
+	beam.world.Step();
+	EXPECT_EQ(beam.chain->LinkCount(), 1);
 }
 
 TEST(ChainLightning, BoltsAreRedrawnAboutFiftyTimesASecondWithJaggedInnerPoints)
