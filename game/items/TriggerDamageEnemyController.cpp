@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/items/DynamiteBoxController.h"
 #include "game/squad/CharacterZombieBase.h"
 
 namespace game {
@@ -82,6 +83,13 @@ void TriggerDamageEnemyController::Damage(engine::GameObject &other)
 		DamageBarrel(other);
 }
 
-void TriggerDamageEnemyController::DamageBarrel(engine::GameObject &) {}
+void TriggerDamageEnemyController::DamageBarrel(engine::GameObject &barrel)
+{
+	if(DynamiteBoxController *box = barrel.GetComponentInParent<DynamiteBoxController>())
+	{
+		++hitCount;
+		box->Hit(RollDame());
+	}
+}
 
 } // namespace game

@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/framework/PoolingManager.h"
+#include "game/items/DynamiteBoxController.h"
+#include "game/items/WoodBoxBuffController.h"
 #include "game/squad/CharacterAudioController.h"
 
 #include <algorithm>
@@ -214,7 +216,17 @@ void BulletBase::StrikeZombie(engine::GameObject &object)
 		ApplyBurn(*zombie);
 }
 
-void BulletBase::StrikeProp(engine::GameObject &) {}
+void BulletBase::StrikeProp(engine::GameObject &prop)
+{
+	if(prop.CompareTag("WoodBoxBuff"))
+	{
+		if(WoodBoxBuffController *crate = prop.GetComponentInParent<WoodBoxBuffController>())
+			crate->Hit(dame);
+		return;
+	}
+	if(DynamiteBoxController *barrel = prop.GetComponentInParent<DynamiteBoxController>())
+		barrel->Hit(dame);
+}
 
 void BulletBase::StrikeInBlast(engine::GameObject &object)
 {

@@ -109,6 +109,26 @@ TEST(BulletBase, AWallSpendsTheShotWithoutDamage)
 	EXPECT_EQ(range.world.ErrorCount(), 0);
 }
 
+TEST(BulletBase, ACrateSpendsTheShotEvenWithAZombieBehindIt)
+{
+	test::WeaponRange range;
+	engine::GameObject &crate = range.world.Create("Crate");
+	crate.SetTag("WoodBoxBuff");
+	crate.SetLayer(7);
+	crate.GetTransform().SetPosition(engine::Vec3{4.f, 1.f, 0.f});
+	crate.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.f, 1.f});
+	test::TargetZombie &behind = range.Zombie({6.f, 0.f});
+	engine::GameObject *object = range.pool->GetObject(NamePrefabPool::PistolBullet0, engine::Vec3{0.f, 1.f, 0.f});
+	BulletBase &bullet = *object->GetComponent<BulletBase>();
+	bullet.SetDame(7, false);
+	bullet.MoveBullet();
+	range.world.Step(15);
+	EXPECT_FALSE(bullet.IsFlying());
+	EXPECT_EQ(bullet.HitCount(), 1);
+	EXPECT_TRUE(behind.hits.empty());
+	EXPECT_EQ(range.world.ErrorCount(), 0);
+}
+
 TEST(BulletBase, OneShotStrikesOneOfTwoZombiesItTouchesInOneStepUnlessItPierces)
 {
 	struct Case {
