@@ -9,6 +9,7 @@
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/squad/SquadTemplates.h"
+#include "game/squad/CharacterTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -49,6 +50,7 @@ void Register(engine::Engine &engine)
 	if(!RunRecorder::Of(engine))
 		engine.AddSystem<RunRecorder>(engine);
 	ItemTemplates::Register(engine);
+	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
