@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/items/ItemIngameStatsConfig.h"
+
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -32,7 +34,7 @@ public:
 	void SetDame(int64_t value);
 
 	// Ten times the squad's summed base damage.
-	static constexpr float kShockwareItemDamePercent = 10.f;
+	static constexpr float kShockwareItemDamePercent = ItemIngameStatsConfig::ShockwareItemDamePercent;
 
 protected:
 	void OnEnable() override;
