@@ -30,6 +30,9 @@ public:
 	// The radius the ring reaches at the end of "Active".
 	float maxRadius = 6.f;
 
+	static constexpr float kRestRadius = 0.05f;
+	static constexpr float kGrowSeconds = 0.5f;
+
 	void Active();
 	void SetDame(int64_t value);
 
