@@ -328,9 +328,9 @@ Prop &PropParts(GameObject &root, std::string_view tag, Colour colour)
 	root.SetLayer(engine::Layers::NameToLayer("Character"));
 	auto &prop = root.AddComponent<Prop>();
 	prop.myCollider = &root.AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 0.9f});
-	// The second collider blocks walking on the Default layer, outside the blast and target queries.
+	// The second collider only blocks walking: untagged on the Default layer, so blasts,
+	// rings and target searches meet the prop once, through its first collider.
 	GameObject &solid = Child(root, "Solid");
-	solid.SetTag(tag);
 	prop.myCollider2 = &solid.AddComponent<engine::BoxCollider2D>(Vec2{0.9f, 0.5f}, Vec2{0.f, -0.2f});
 	GameObject &body = Child(root, "Body");
 	Sprite(body, ShapeKind::RoundedRect, {0.9f, 0.9f}, colour, "Character");
