@@ -6,6 +6,7 @@
 #include "game/items/DynamiteBoxController.h"
 #include "game/items/WoodBoxBuffController.h"
 #include "game/level/CameraController.h"
+#include "game/level/PhaseManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterZombieBase.h"
 
@@ -203,12 +204,21 @@ void ItemLevelLinks::CollectItemSlot3(ItemIngameType type)
 
 bool ItemLevelLinks::IsLevelBonusTimeup()
 {
-	return false;
+	PhaseManager *phase = PhaseManager::TryGet();
+	return phase && phase->isLevelBonusTimeup;
 }
 
-void ItemLevelLinks::RespawnSmallCoin(engine::GameObject *) {}
+void ItemLevelLinks::RespawnSmallCoin(engine::GameObject *spawnPoint)
+{
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->RespawnSmallCoin(spawnPoint ? &spawnPoint->GetTransform() : nullptr);
+}
 
-void ItemLevelLinks::SpawnBigCoin() {}
+void ItemLevelLinks::SpawnBigCoin()
+{
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->SpawnBigCoin();
+}
 
 void ItemLevelLinks::ShakeCamera()
 {
