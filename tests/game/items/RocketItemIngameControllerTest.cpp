@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 
 namespace {
 
@@ -40,24 +39,20 @@ TEST(RocketItemIngameControllerTest, StaleReleaseNeverKillsARocketInFlight)
 {
 	ItemTestLevel t;
 	std::set<game::RocketItemIngameController *> rockets;
-	int launched = 0;
-	int before = 0;
 	for(int i = 0; i < 20; ++i)
 	{
 		engine::GameObject *object = t.Spawn(game::NamePrefabPool::RocketIngame, {static_cast<float>(i % 5), 0.f});
 		auto *rocket = object->GetComponent<game::RocketItemIngameController>();
-		if(rockets.insert(rocket).second)
-			before += rocket->DetonateCount();
+		rockets.insert(rocket);
 		rocket->Active();
 		t.pool->DisableObject(object, 3.f);
-		++launched;
 		t.RunSeconds(0.6);
 	}
 	t.RunSeconds(6.0);
 	int total = 0;
 	for(auto *rocket : rockets)
 		total += rocket->DetonateCount();
-	EXPECT_EQ(total - before, launched);
+	EXPECT_EQ(total, 20) << "every rocket of the rain blew up";
 	EXPECT_LT(rockets.size(), 20u) << "the pool reused rockets";
 	EXPECT_GT(t.pool->StaleReleaseCount() + t.pool->DoubleReleaseCount(), 0);
 }
