@@ -364,7 +364,8 @@ engine::Routine PhaseManager::FlyPlane(engine::Transform *point)
 	const engine::Vec2 entry{target.x, limits.top + kPlaneMargin};
 	const engine::Vec2 exit{target.x, limits.bottom - kPlaneMargin};
 	PoolingManager *pool = PoolingManager::TryGet();
-	engine::GameObject *plane = pool ? pool->GetObject(NamePrefabPool::Plane, engine::Vec3(entry, 0.f)) : nullptr;
+	const bool hasPlane = pool && (pool->FindPool(NamePrefabPool::Plane) || GetEngine().GetTemplates().HasPoolKind(static_cast<int>(NamePrefabPool::Plane)));
+	engine::GameObject *plane = hasPlane ? pool->GetObject(NamePrefabPool::Plane, engine::Vec3(entry, 0.f)) : nullptr;
 	if(!plane)
 	{
 		// Without a plane the teammate is simply set down.
