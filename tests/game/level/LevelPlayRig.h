@@ -105,6 +105,11 @@ public:
 		}
 	}
 
+	// Every zombie kind a room draws (bosses excluded).
+	static constexpr game::NamePrefabPool kZombieKinds[] = {game::NamePrefabPool::ZombieBoom, game::NamePrefabPool::ZombieCoin,
+		game::NamePrefabPool::ZombieItem, game::NamePrefabPool::ZombieJump, game::NamePrefabPool::ZombieNormal,
+		game::NamePrefabPool::ZombieSpeed, game::NamePrefabPool::ZombieTank, game::NamePrefabPool::ZombiePosion};
+
 	int Posted(game::EventID id) const
 	{
 		const auto it = posted.find(id);
@@ -117,8 +122,12 @@ public:
 	std::map<game::EventID, int> posted;
 
 private:
-	static constexpr game::NamePrefabPool kStandIns[] = {game::NamePrefabPool::ZombieNormal, game::NamePrefabPool::ZombieSpeed,
-		game::NamePrefabPool::ZombieTank, game::NamePrefabPool::ZombieCoin, game::NamePrefabPool::Boss1, game::NamePrefabPool::Boss3,
+	static constexpr game::NamePrefabPool kStandIns[] = {game::NamePrefabPool::ZombieBoom, game::NamePrefabPool::ZombieCoin,
+		game::NamePrefabPool::ZombieItem, game::NamePrefabPool::ZombieJump, game::NamePrefabPool::ZombieNormal,
+		game::NamePrefabPool::ZombieSpeed, game::NamePrefabPool::ZombieTank, game::NamePrefabPool::ZombiePosion,
+		game::NamePrefabPool::Boss1, game::NamePrefabPool::Boss2, game::NamePrefabPool::Boss3, game::NamePrefabPool::Boss4,
+		game::NamePrefabPool::Boss5, game::NamePrefabPool::Boss6, game::NamePrefabPool::Boss7, game::NamePrefabPool::Boss8,
+		game::NamePrefabPool::Boss9, game::NamePrefabPool::Boss10, game::NamePrefabPool::Boss11, game::NamePrefabPool::Boss12,
 		game::NamePrefabPool::TeamateIngame, game::NamePrefabPool::Airdrop, game::NamePrefabPool::SmallCoin,
 		game::NamePrefabPool::BigCoin};
 	inline static const std::vector<engine::Handle<engine::GameObject>> kNone;

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/data/GameData.h"
 #include "game/level/GroundPosSpawnZombieController.h"
+#include "game/level/LevelFile.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
 
@@ -236,6 +237,41 @@ TEST(PhaseManagerTest, IdleZombiesOfTheHomeScreenStayBounded)
 	phase.StopSpawnZombieIdleInHome();
 	rig.Kill(rig.Room(), 0);
 	EXPECT_EQ(phase.IdleZombiesAlive(), PhaseManager::kMaxIdleZombies);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PhaseManagerTest, EveryShippedLevelBuildsAndPlaysAMinuteWithoutAStuckChain)
+{
+	for(int number = 1; number <= 9; ++number)
+	{
+		LevelPlayRig rig(static_cast<uint64_t>(number));
+		game::GameData::I().SetJoystickTut(true);   // play after the first-play tutorial
+		const auto result = game::LevelFile::ReadAsset(number);
+		ASSERT_TRUE(result.level) << "level " << number << ": " << (result.errors.empty() ? "" : result.errors[0]);
+		PhaseManager &phase = rig.Load(*result.level);
+		ASSERT_EQ(phase.listRoomOfMap.size(), result.level->rooms.size()) << number;
+		EXPECT_EQ(phase.listGroundSpawnZombie.size(), result.level->phaseManager.listGroundSpawnZombie.size());
+		EXPECT_EQ(phase.isLevelBonus, game::LevelFile::IsBonusNumber(number));
+		phase.StopSpawnZombieIdleInHome();   // as the menu's Play does
+		phase.StartGame();
+		// A scripted squad: every five seconds it kills what stands.
+		for(int second = 0; second < 60; second += 5)
+		{
+			rig.world.RunSeconds(5.0);
+			for(game::NamePrefabPool kind : LevelPlayRig::kZombieKinds)
+				rig.Kill(rig.Room(), rig.Active(kind), kind, phase.isLevelBonus);
+		}
+		game::RoomController &room = rig.Room();
+		EXPECT_GT(room.killedZoombieCount, 0) << "level " << number;
+		EXPECT_GE(room.remainZombieOfMap, 0) << "level " << number;
+		// The chain is alive: a batch is under way or the room waits for its cap or is done.
+		EXPECT_TRUE(room.IsBatchPending() || room.isMaxingZombieOnMap || room.IsCleared() || phase.isLevelBonus) << "level " << number;
+		for(const auto &line : rig.world.Log().Lines())
+			ADD_FAILURE_IF_ERROR(line) << " level " << number;
+	}
 }
 
 } // namespace
