@@ -12,6 +12,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
+#include "game/items/SmallCoinIngameController.h"
 #include "game/level/CameraController.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/GroundPosSpawnZombieController.h"
@@ -675,7 +676,15 @@ void PhaseManager::DropTeamate(engine::Transform *point, int32_t characterId)
 
 void PhaseManager::SetUpAirDrop(engine::GameObject &) {}
 
-void PhaseManager::SetUpCoin(engine::GameObject &, engine::Transform *) {}
+void PhaseManager::SetUpCoin(engine::GameObject &coin, engine::Transform *point)
+{
+	if(SmallCoinIngameController *small = coin.GetComponent<SmallCoinIngameController>())
+	{
+		small->SetOrderLayer("Character");
+		small->EnableCollider();
+		small->SetTranSpawn(point ? &point->Owner() : nullptr);
+	}
+}
 
 void PhaseManager::HandIdleZombie(engine::GameObject &object, float level, GroundPosSpawnZombieController &point)
 {
