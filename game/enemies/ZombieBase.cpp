@@ -56,6 +56,24 @@ engine::Colour WithAlpha(engine::Colour c, float a)
 
 // ---- creation and set-up --------------------------------------------------------------
 
+namespace {
+
+ZombieBase::AchievementProgress &AchievementHook()
+{
+	static ZombieBase::AchievementProgress hook;
+	return hook;
+}
+
+} // namespace
+
+void ZombieBase::SetAchievementProgress(AchievementProgress progress) { AchievementHook() = std::move(progress); }
+
+void ZombieBase::AddAchievementProgress(std::string_view id, int32_t amount)
+{
+	if(const AchievementProgress &hook = AchievementHook())
+		hook(id, amount);
+}
+
 void ZombieBase::SetupReference()
 {
 	engine::GameObject &root = Owner();
@@ -561,14 +579,15 @@ void ZombieBase::OnAttackEvent(std::string_view eventName)
 	attackCollider->OpenHit(kHitWindow);
 }
 
-void ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale, std::function<void()> onEnd)
+engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale,
+	std::function<void()> onEnd, bool endOnInterrupt)
 {
 	hitWindowFromClip = false;
 	if(!characterAnimationControl)
 	{
 		if(onEnd)
 			InvokeAfter(0.f, InThisLife(std::move(onEnd)));
-		return;
+		return nullptr;
 	}
 	// The action clips never depend on the current name, and their end runs once whether
 	// the clip completes or is replaced, so a zombie is never left standing in an attack.
@@ -586,8 +605,14 @@ void ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale, std
 	engine::SkeletonRenderer *skeleton = characterAnimationControl->Skeleton();
 	engine::TrackEntry *entry = skeleton ? skeleton->State().GetCurrent(0) : nullptr;
 	if(!entry || entry->animationName != name)
-		return;
-	entry->onInterrupt = end;
+		return nullptr;
+	if(endOnInterrupt)
+		entry->onInterrupt = end;
+	else
+		entry->onInterrupt = InThisLife([this] {
+			if(attackCollider)
+				attackCollider->CloseHit();
+		});
 	const engine::AnimationData *clip = entry->Animation();
 	if(clip && attackCollider)
 		for(const engine::AnimationWindow &window : clip->windows)
@@ -595,6 +620,7 @@ void ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale, std
 				hitWindowFromClip = true;
 	if(hitWindowFromClip)
 		entry->onWindow = InThisLifeWindow();
+	return entry;
 }
 
 std::function<void(std::string_view, bool)> ZombieBase::InThisLifeWindow()

@@ -4,6 +4,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
+#include "game/enemies/ZombieTemplates.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
@@ -42,6 +43,7 @@ void Register(engine::Engine &engine)
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
+	ZombieTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
