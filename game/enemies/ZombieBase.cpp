@@ -19,9 +19,11 @@
 #include "game/enemies/ZombieAttackCollider.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/ZombieModeManager.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
+#include "game/squad/Debuff.h"
 
 #include <algorithm>
 #include <array>
@@ -1064,10 +1066,24 @@ bool ZombieBase::RoomWantsChase() const { return false; }
 
 void ZombieBase::ReportDeathToRoom(bool) {}
 
-void ZombieBase::CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out) { out.clear(); }
+void ZombieBase::CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out)
+{
+	out.clear();
+	const ZombieModeManager *level = ZombieModeManager::TryGet();
+	if(!level)
+		return;
+	for(engine::Transform *member : level->listCharacterAliveTrans)
+		if(member)
+			out.push_back(member->Owner().GetHandle());
+}
 
 void ZombieBase::UpdateDebuffs()
 {
+	const float delta = Time().Time().delta;
+	// Effects may end themselves inside Update; their removal is queued, never done here.
+	for(size_t i = 0; i < debuffs.size(); ++i)
+		if(const std::shared_ptr<Debuff> debuff = debuffs[i])
+			debuff->Update(delta);
 	for(const auto &debuff : newDebuffs)
 		debuffs.push_back(debuff);
 	newDebuffs.clear();
@@ -1080,6 +1096,15 @@ void ZombieBase::ApplyDebuff(std::shared_ptr<Debuff> debuff)
 {
 	if(isDead || !debuff)
 		return;
+	const std::string_view name = debuff->Name();
+	// One effect of a name at a time: the one in force goes after this frame's step, and
+	// one applied earlier in this frame never becomes active at all.
+	for(const auto &active : debuffs)
+		if(active && active->Name() == name)
+			expriedDebuffs.push_back(active);
+	std::erase_if(newDebuffs, [name](const std::shared_ptr<Debuff> &pending) {
+		return pending && pending->Name() == name;
+	});
 	newDebuffs.push_back(std::move(debuff));
 }
 
@@ -1089,6 +1114,8 @@ void ZombieBase::RemoveDebuff(const Debuff *debuff)
 		if(active.get() == debuff)
 			expriedDebuffs.push_back(active);
 }
+
+void ZombieBase::RemoveDebuff(const std::shared_ptr<Debuff> &debuff) { RemoveDebuff(debuff.get()); }
 
 engine::GameObject *ZombieBase::DropCoin(bool bossCoin, bool)
 {

@@ -229,6 +229,7 @@ public:
 	void SetVelocityRigidBody(float x, float y);
 	void ApplyDebuff(std::shared_ptr<Debuff> debuff);
 	void RemoveDebuff(const Debuff *debuff);
+	void RemoveDebuff(const std::shared_ptr<Debuff> &debuff);
 	void ClearAllDebuff();
 	void SetActiveVFXBuffDebuff(BuffDebuffType buffDebuffType, bool active);
 	void SetAttackRange(float value);
