@@ -179,6 +179,8 @@ void ZombieBase::SpawInRoom(RoomController *room, float levelZombie, bool tutori
 {
 	SetActiveVFXBuffDebuff(BuffDebuffType::FlameDebuff, false);
 	roomController = RoomHandle(room);
+	// Alive from here on: the last life's death must not swallow this one's.
+	isDead = false;
 	isSpawning = true;
 	waveID = wave;
 	isIdleZombieInHome = idleInHomeZombie;
@@ -204,6 +206,8 @@ void ZombieBase::SpawInRoom(RoomController *room, float levelZombie, bool tutori
 
 	if(characterAnimationControl)
 	{
+		// The driver's hold on the skeleton is kept per life of the pooled object.
+		characterAnimationControl->ChangeCharacterSkeleton(mainSkeleton);
 		characterAnimationControl->ResetAnimationState();
 		characterAnimationControl->SetOpacity(1.f);
 	}
@@ -585,7 +589,7 @@ engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float
 	std::function<void()> onEnd, bool endOnInterrupt)
 {
 	hitWindowFromClip = false;
-	if(!characterAnimationControl)
+	if(!characterAnimationControl || !characterAnimationControl->Skeleton())
 	{
 		if(onEnd)
 			InvokeAfter(0.f, InThisLife(std::move(onEnd)));
@@ -763,6 +767,9 @@ void ZombieBase::FadeOutAndRelease(bool reportToRoom, bool bonusReport, float de
 
 void ZombieBase::ReleaseToPool(float delay)
 {
+	// Let go of the skeleton's events while this life's hold on it is still good.
+	if(delay <= 0.f && characterAnimationControl)
+		characterAnimationControl->ChangeCharacterSkeleton(nullptr);
 	if(PoolingManager *pool = PoolingManager::TryGet())
 		pool->DisableObject(&Owner(), delay);
 	else if(delay <= 0.f)
@@ -773,7 +780,7 @@ void ZombieBase::ReleaseToPool(float delay)
 
 void ZombieBase::PlayAnimation(std::string_view name, bool loop, float timeScale, std::function<void()> onComplete)
 {
-	if(characterAnimationControl)
+	if(characterAnimationControl && characterAnimationControl->Skeleton())
 		characterAnimationControl->SetAnimationWithLoopCount(name, loop, timeScale,
 			onComplete ? InThisLife(std::move(onComplete)) : std::function<void()>());
 	else if(onComplete && !loop)

@@ -25,6 +25,7 @@
 #include "game/enemies/ZombieCoinController.h"
 #include "game/enemies/ZombieController.h"
 #include "game/enemies/ZombieFireAxitController.h"
+#include "game/enemies/ZombieNavBody.h"
 #include "game/enemies/ZombieVisibility.h"
 #include "game/framework/EnumNames.h"
 #include "game/squad/CanvasCharacterController.h"
@@ -126,6 +127,7 @@ void ZombieTemplates::BuildBody(engine::GameObject &root, ZombieBase &zombie, fl
 	auto &body = root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
 	body.SetFixedRotation(true);
 	body.SetLinearDamping(4.f);
+	root.AddComponent<ZombieNavBody>();
 	auto &agent = root.AddComponent<engine::NavAgent>();
 	agent.repathRate = kRepathSeconds;
 	agent.maxSpeed = zombie.speedMove;
