@@ -6,9 +6,13 @@
 #include "engine/scene/Tags.h"
 #include "game/enemies/ZombieTemplates.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/LevelTemplates.h"
+#include "game/items/ItemTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
+#include "game/shell/HeadlessRun.h"
+#include "game/shell/RunRecorder.h"
 #include "game/shell/ServiceRoot.h"
 
 namespace game {
@@ -41,8 +45,12 @@ void Register(engine::Engine &engine)
 	// The rigs outlive every scene: the library is an engine system, read on first use.
 	if(!engine.FindSystem<RigLibrary>())
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
+	if(!RunRecorder::Of(engine))
+		engine.AddSystem<RunRecorder>(engine);
+	ItemTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
+	LevelTemplates::Register(engine);
 	ZombieTemplates::Register(engine);
 }
 
@@ -52,21 +60,15 @@ void Boot(engine::Engine &engine)
 	engine.Scenes().LoadSceneNow(engine.GetSettings().gallery ? GalleryScene::kName : EngineTestScene::kName);
 }
 
-bool HeadlessRunFinished(engine::Engine &)
+bool HeadlessRunFinished(engine::Engine &engine)
 {
-	// The engine test scene has no end; a headless run of it stops at its time limit.
-	return false;
+	const RunRecorder *recorder = RunRecorder::Of(engine);
+	return recorder && recorder->Finished();
 }
 
 std::string HeadlessSummary(engine::Engine &engine, int64_t frames)
 {
-	engine::Json line = engine::Json::object();
-	line["scene"] = std::string(engine.Scenes().ActiveSceneName());
-	line["result"] = "timeout";
-	line["seconds"] = static_cast<double>(engine.Time().GameMicros()) / 1e6;
-	line["frames"] = frames;
-	line["seed"] = engine.RunSeed();
-	return line.dump();
+	return HeadlessRun::Read(engine, frames).ToJsonLine();
 }
 
 } // namespace game
