@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "game/enemies/DebuffHeathItemController.h"
+#include "game/items/DebuffHeathItemController.h"
 #include "game/framework/PoolingManager.h"
 
 namespace game {

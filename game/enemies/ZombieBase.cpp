@@ -19,6 +19,10 @@
 #include "game/enemies/ZombieAttackCollider.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
+#include "game/items/CoinIngameController.h"
+#include "game/items/DynamiteController.h"
+#include "game/items/ItemIngameControllerBase.h"
+#include "game/level/RoomController.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
@@ -1063,15 +1067,30 @@ void ZombieBase::OnBecameInvisible() { onBecamVisible = false; }
 
 // ---- what reaches other parts of the level ---------------------------------------------
 
-engine::Handle<RoomController> ZombieBase::RoomHandle(RoomController *)
+engine::Handle<RoomController> ZombieBase::RoomHandle(RoomController *room)
 {
-	// Bound to the room's object once the room component is known to this file.
-	return {};
+	return room ? room->Owner().HandleOf(room) : engine::Handle<RoomController>();
 }
 
-bool ZombieBase::RoomWantsChase() const { return false; }
+bool ZombieBase::RoomWantsChase() const
+{
+	const RoomController *room = roomController.Live();
+	return room && room->zombieTargetPlayerInRoom;
+}
 
-void ZombieBase::ReportDeathToRoom(bool) {}
+void ZombieBase::ReportDeathToRoom(bool bonus)
+{
+	if(isIdleZombieInHome)
+		return;
+	// A room that is gone (or a later life of its object) gets no report.
+	RoomController *room = roomController.Get() && roomController.SameLife() ? roomController.Get() : nullptr;
+	if(!room)
+		return;
+	if(bonus)
+		room->RespawnZombieLevelBonus(this);
+	else
+		room->RespawZombie(this);
+}
 
 void ZombieBase::CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out)
 {
@@ -1124,21 +1143,48 @@ void ZombieBase::RemoveDebuff(const Debuff *debuff)
 
 void ZombieBase::RemoveDebuff(const std::shared_ptr<Debuff> &debuff) { RemoveDebuff(debuff.get()); }
 
-engine::GameObject *ZombieBase::DropCoin(bool bossCoin, bool)
+engine::GameObject *ZombieBase::DropCoin(bool bossCoin, bool valueCollect)
 {
 	PoolingManager *pool = PoolingManager::TryGet();
 	if(!pool)
 		return nullptr;
-	return pool->GetObject(bossCoin ? NamePrefabPool::BossCoinIngame : NamePrefabPool::CoinIngame,
-		Owner().GetTransform().Position());
+	const engine::Vec3 here = Owner().GetTransform().Position();
+	engine::GameObject *object =
+		pool->GetObject(bossCoin ? NamePrefabPool::BossCoinIngame : NamePrefabPool::CoinIngame, here);
+	CoinIngameController *coin = object ? object->GetComponent<CoinIngameController>() : nullptr;
+	if(!coin)
+		return object;
+	coin->SetCoinValue(valueCoin);
+	if(!valueCollect)
+		coin->SetActiveValueCollect(false, false);
+	if(bossCoin)
+		coin->SetFollow();
+	else
+		coin->EffectMoveItem(here.XY());
+	return object;
 }
 
 void ZombieBase::DropPickup(NamePrefabPool kind)
 {
-	if(PoolingManager *pool = PoolingManager::TryGet())
-		pool->GetObject(kind, Owner().GetTransform().Position());
+	PoolingManager *pool = PoolingManager::TryGet();
+	if(!pool)
+		return;
+	const engine::Vec3 here = Owner().GetTransform().Position();
+	engine::GameObject *object = pool->GetObject(kind, here);
+	if(ItemIngameControllerBase *item = object ? object->GetComponent<ItemIngameControllerBase>() : nullptr)
+		item->EffectMoveItem(here.XY());
 }
 
-void ZombieBase::ArmDynamite(engine::GameObject &, bool) {}
+void ZombieBase::ArmDynamite(engine::GameObject &object, bool attachDamage)
+{
+	DynamiteController *dynamite = object.GetComponent<DynamiteController>();
+	if(!dynamite)
+		return;
+	dynamite->SetDame(dame);
+	if(attachDamage)
+		dynamite->Detonate();
+	if(PoolingManager *pool = PoolingManager::TryGet())
+		pool->DisableObject(&object, dynamite->GetDurationParticle());
+}
 
 } // namespace game

@@ -19,7 +19,7 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/GameData.h"
 #include "game/enemies/AxitFireController.h"
-#include "game/enemies/DebuffHeathItemController.h"
+#include "game/items/DebuffHeathItemController.h"
 #include "game/enemies/JumpZombie.h"
 #include "game/enemies/ZombieAttackCollider.h"
 #include "game/enemies/ZombieCoinController.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/enemies/AxitFireController.h"
-#include "game/enemies/DebuffHeathItemController.h"
+#include "game/items/DebuffHeathItemController.h"
 #include "game/enemies/JumpZombie.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieCoinController.h"
