@@ -4,6 +4,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
+#include "game/enemies/ZombieTemplates.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/level/HudTemplates.h"
 #include "game/level/LevelTemplates.h"
@@ -56,6 +57,7 @@ void Register(engine::Engine &engine)
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
 	SquadTemplates::Register(engine);
+	ZombieTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
