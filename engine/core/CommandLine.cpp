@@ -21,6 +21,8 @@ std::string CommandLineUsage()
 		"  --screenshot FILE.png  render one frame to a PNG file and quit\n"
 		"  --at S                 game time of the screenshot frame (default 1)\n"
 		"  --gallery              show every character, zombie and boss side by side\n"
+		"  --balance              play every level with the bot from fresh saves and print a table\n"
+		"  --seeds K              runs per level of --balance (default 5)\n"
 		"  --ads OUTCOME          outcome of every simulated ad: completed, closed, failed or noshow\n"
 		"  --remote-config SRC    remote configuration from a URL or a local file\n"
 		"  --offline              behave as if the network could not be reached\n"
@@ -77,6 +79,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 			s.gallery = true;
 		else if(arg == "--autoplay")
 			s.autoplay = true;
+		else if(arg == "--balance")
+			s.balance = true;
+		else if(arg == "--seeds")
+		{
+			if(!value(v))
+				return fail("--seeds needs a number");
+			const auto n = ParseInt64(v);
+			if(!n || *n < 1 || *n > 1000)
+				return fail("--seeds needs a count from 1 to 1000, not '" + v + "'");
+			s.balanceSeeds = static_cast<int>(*n);
+		}
 		else if(arg == "--level")
 		{
 			if(!value(v))

@@ -29,6 +29,8 @@ struct Settings {
 	bool reachable = true;             // false: the network reads as unreachable (--offline)
 	bool checkData = false;            // check the data files of the assets folder and quit
 	bool gallery = false;              // open the gallery of every creature instead of the game
+	bool balance = false;              // play every level with the bot and print a balance table
+	int balanceSeeds = 5;              // runs per level of the balance table
 };
 
 } // namespace engine

@@ -59,6 +59,8 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	PlatformOptions platform;
 	platform.saveFolder = mode.saveFolder;
 	platform.window = window;
+	if(mode.customisePlatform)
+		mode.customisePlatform(platform);
 	engine->AddSystem<PlatformServices>(*engine, std::move(platform));
 
 	// Frame order inside each phase follows registration order: input reaches the UI

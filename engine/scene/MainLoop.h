@@ -9,12 +9,16 @@
 namespace engine {
 
 class Engine;
+struct PlatformOptions;
 
 // How the engine of a run is put together: in a window, with a real window, sound and
 // input; headless, with null backends and fixed 20 ms frames.
 struct RunMode {
 	bool window = false;
 	std::string saveFolder;   // empty: files in memory only
+	// Lets a test or tool replace platform stand-ins (the wall clock, the file store)
+	// before the platform services are built.
+	std::function<void(PlatformOptions &)> customisePlatform;
 };
 
 // Drives an engine. Run paces frames against the wall clock in a window (vsync, or

@@ -24,6 +24,9 @@ TEST(CommandLine, ReadsAHeadlessAutoplayRun)
 	EXPECT_FLOAT_EQ(r.settings.maxSeconds, 90.f);
 	EXPECT_EQ(r.settings.saveDir, "/tmp/x");
 	EXPECT_EQ(r.settings.adsOutcome, "closed");
+	const auto balance = Parse({"--balance", "--seeds", "3"});
+	EXPECT_TRUE(balance.settings.balance);
+	EXPECT_EQ(balance.settings.balanceSeeds, 3);
 }
 
 TEST(CommandLine, CheckDataTakesAnOptionalFolder)
@@ -39,7 +42,7 @@ TEST(CommandLine, BadArgumentsExitWithCodeTwoAndTheUsage)
 {
 	const std::vector<std::vector<std::string>> bad = {
 		{"--level"}, {"--level", "0"}, {"--level", "x"}, {"--seed", "-1"}, {"--seconds", "0"},
-		{"--ads", "maybe"}, {"--frobnicate"}, {"--screenshot"},
+		{"--ads", "maybe"}, {"--frobnicate"}, {"--screenshot"}, {"--seeds", "0"}, {"--seeds"},
 	};
 	for(const auto &args : bad)
 	{

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/framework/BaseUIMenu.h"
+
+namespace engine {
+class Button;
+class Engine;
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+// The gameplay scene's main screen ("MainUI/GameplayMenu"): the home face shown over the
+// level before play and the in-level HUD face (GamePlayUI). Play leads to the level
+// start; the first play, before the joystick tutorial is done, starts by itself a second
+// after the menu shows. Made from its template on the Menu layer and cached by the stack.
+class GameplayMenu : public BaseUIMenu {
+public:
+	engine::GameObject *gamePlayContent = nullptr;
+	engine::GameObject *menuContent = nullptr;
+	engine::Button *settingButton = nullptr;
+	engine::Button *settingHomeButton = nullptr;
+	engine::Button *playButton = nullptr;
+	engine::GameObject *characterPowerObject = nullptr;
+	engine::GameObject *blockClickObj = nullptr;
+	// The HUD face is shown; cleared by every scene load.
+	inline static bool isGamePlay = false;
+
+	void Init(const std::vector<std::any> &initParams) override;
+	// The Play button: ignored once play started.
+	void Play();
+	// Called when the booster choice before play closes: ignored once play started.
+	void CheckPlayCloseBooster();
+	void OpenSettting(bool isPlayingGame);
+
+	bool IsHudFaceShown() const;
+	bool IsHomeFaceShown() const;
+
+protected:
+	void OnMenuCreate() override;
+	void OnMenuEnable() override;
+
+private:
+	void ShowFaces(bool hud, bool home);
+	void StartPlay();
+};
+
+} // namespace game

@@ -1,0 +1,190 @@
+#include "game/squad/BulletBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "game/framework/PoolingManager.h"
+#include "game/squad/CharacterAudioController.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// The walls' physics layer.
+constexpr int kWallLayer = 6;
+
+} // namespace
+
+BulletBase::BulletBase() = default;
+
+BulletBase::~BulletBase() = default;
+
+void BulletBase::OnCreate()
+{
+	if(!rb)
+		rb = Owner().GetComponent<engine::Rigidbody2D>();
+	if(!myCollider)
+		myCollider = Owner().GetComponent<engine::BoxCollider2D>();
+	if(!characterAudioController)
+		characterAudioController = Owner().GetComponentInChildren<CharacterAudioController>(true);
+	if(listParticle.empty())
+		Owner().GetComponentsInChildren(listParticle, true);
+	// Fast projectiles must not pass through thin walls between two steps.
+	if(rb)
+		rb->SetBullet(true);
+}
+
+void BulletBase::OnEnable()
+{
+	flying = false;
+	hitCount = 0;
+	piercesLeft = 0;
+	flightTime = 0.f;
+	struck.clear();
+}
+
+void BulletBase::SetDame(int64_t value, bool valueCrit)
+{
+	dame = value;
+	isCritical = valueCrit;
+	if(myCollider)
+		myCollider->SetEnabled(true);
+	SetTrail(false);
+}
+
+void BulletBase::SetTrail(bool on)
+{
+	for(engine::ParticleSystem *particle : listParticle)
+	{
+		if(!particle)
+			continue;
+		// A trail on the projectile's own object is only played and stopped: switching
+		// that object off would end the flight itself.
+		const bool ownObject = &particle->Owner() == &Owner();
+		if(on)
+		{
+			if(setActiveParticle && !ownObject)
+				particle->Owner().SetActive(true);
+			particle->Play();
+		}
+		else
+		{
+			particle->Stop();
+			if(setActiveParticle && !ownObject)
+				particle->Owner().SetActive(false);
+		}
+	}
+}
+
+void BulletBase::SetStatusBullet() { SetTrail(true); }
+
+void BulletBase::MoveBullet()
+{
+	SetStatusBullet();
+	flying = true;
+	flightTime = 0.f;
+	piercesLeft = std::max(0, pierceCount);
+	struck.clear();
+	if(!rb)
+		return;
+	// The launch sets the velocity outright: a reused projectile never keeps speed from
+	// its last life, and every shot leaves at the same speed.
+	const engine::Vec2 facing = engine::SafeNormalize(Owner().GetTransform().Right(), engine::Vec2{1.f, 0.f});
+	rb->SetVelocity(facing * speed);
+}
+
+void BulletBase::SetSlowEffectConfig(float slowPercentValue, float slowTimeValue)
+{
+	slowPercent = slowPercentValue;
+	slowTime = slowTimeValue;
+}
+
+void BulletBase::SetFlameEffectConfig(float durationValue, int32_t totalTurnValue, int64_t tickDameValue)
+{
+	duration = durationValue;
+	totalTurn = totalTurnValue;
+	tickDame = tickDameValue;
+}
+
+void BulletBase::OnFixedUpdate(float step)
+{
+	if(!flying)
+		return;
+	flightTime += step;
+	// A shot that touched nothing (open space, or a wall it slipped past) is retired so it
+	// never flies on for good and the pool stays small.
+	if(flightTime >= lifeTime)
+		DestroyBullet(TypeBulletTrigger::None);
+}
+
+void BulletBase::OnTriggerEnter(const engine::Contact &contact)
+{
+	if(!flying || !contact.otherObject)
+		return;
+	HandleContact(*contact.otherObject);
+}
+
+bool BulletBase::HandleContact(engine::GameObject &)
+{
+	return false;
+}
+
+void BulletBase::StrikeInBlast(engine::GameObject &) {}
+
+void BulletBase::StopFlight(TypeBulletTrigger)
+{
+	flying = false;
+	if(myCollider)
+		myCollider->SetEnabled(false);
+	if(rb)
+		rb->SetVelocity({});
+	SetTrail(false);
+}
+
+void BulletBase::DestroyBullet(TypeBulletTrigger typeTrigger)
+{
+	StopFlight(typeTrigger);
+	SetAudioForBulletTrigger(typeTrigger);
+}
+
+void BulletBase::SetAudioForBulletTrigger(TypeBulletTrigger) {}
+
+std::string_view BulletBase::ImpactSoundName(TypeBulletTrigger typeTrigger)
+{
+	switch(typeTrigger)
+	{
+	case TypeBulletTrigger::Body:
+		return "BulletHitBody";
+	case TypeBulletTrigger::Wall:
+		return "BulletHitWall";
+	case TypeBulletTrigger::Decor:
+		return "BulletImpactMetal";
+	case TypeBulletTrigger::None:
+		break;
+	}
+	return {};
+}
+
+void BulletBase::ReleaseSelf(float delay)
+{
+	if(PoolingManager *pool = PoolingManager::TryGet())
+		pool->DisableObject(&Owner(), delay);
+	else
+		Invoke("ReleaseBullet", delay, [this] { Owner().SetActive(false); });
+}
+
+void BulletBase::PlaceEffect(NamePrefabPool kind, float seconds)
+{
+	PoolingManager *pool = PoolingManager::TryGet();
+	if(!pool || kind == NamePrefabPool::None)
+		return;
+	if(engine::GameObject *effect = pool->GetObject(kind, Owner().GetTransform().Position()))
+		pool->DisableObject(effect, seconds);
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "game/squad/Debuff.h"
+
+#include "game/squad/CharacterZombieBase.h"
+
+namespace game {
+
+Debuff::~Debuff() = default;
+
+void Debuff::Apply(CharacterZombieBase *holder, ZombieBase *zombieHolder)
+{
+	if(holder)
+	{
+		character = holder;
+		holder->SetActiveVFXBuffDebuff(Type(), true);
+		holder->ApplyDebuff(shared_from_this());
+	}
+	if(zombieHolder)
+		zombie = zombieHolder;
+}
+
+void Debuff::Remove()
+{
+	if(character)
+	{
+		character->SetActiveVFXBuffDebuff(Type(), false);
+		character->RemoveDebuff(shared_from_this());
+	}
+	Elapsed = 0.f;
+}
+
+void Debuff::Update(float deltaTime)
+{
+	Elapsed += deltaTime;
+	if(Elapsed >= Duration)
+		Remove();
+}
+
+} // namespace game
