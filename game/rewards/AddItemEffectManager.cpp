@@ -188,7 +188,7 @@ void AddItemEffectManager::Begin(std::shared_ptr<Flight> flight, bool withPanel)
 	}
 	++countShowUI;
 	EventDispatcher::I().PostEvent(this, EventID::UpdateData);
-	if(!StartRoutine(FlyIn(flight, withPanel)))
+	if(StartRoutine(FlyIn(flight, withPanel)) == engine::RoutineId::None)
 	{
 		// An inactive service cannot animate: the counters show the stored balance at once.
 		if(IsCredited(flight->kind) && flight->icons > 0)
