@@ -152,6 +152,7 @@ void ZombieModeManager::PlayGame()
 	if(isPlayGame)
 		return;
 	isPlayGame = true;
+	startPlayTime = engine::MicrosToSeconds(Time().GameMicros());
 	// MissionIngameManager.StartFindMission joins here once the mission manager exists.
 	for(CharacterZombieBase *member : listPlayer)
 	{

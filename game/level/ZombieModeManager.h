@@ -81,6 +81,9 @@ public:
 	float percentIncreaseTotalDamageTeamate = 0.f;
 	float percentIncreaseHPTeamate = 0.f;
 
+	// Game seconds at PlayGame: the end popups show the time survived from it.
+	double startPlayTime = 0.0;
+
 	static inline int32_t lastLevelPlay = 0;
 	static inline int32_t totalCountLoseWithLevel = 0;
 	static inline bool isMuteAudioShowPopup = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/LevelEndTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -40,6 +41,7 @@ void Register(engine::Engine &engine)
 	// The rigs outlive every scene: the library is an engine system, read on first use.
 	if(!engine.FindSystem<RigLibrary>())
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
+	LevelEndTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
 }
