@@ -6,6 +6,8 @@
 #include "engine/scene/Tags.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/level/LevelEndTemplates.h"
+#include "game/level/LevelTemplates.h"
+#include "game/items/ItemTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -42,8 +44,10 @@ void Register(engine::Engine &engine)
 	if(!engine.FindSystem<RigLibrary>())
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	LevelEndTemplates::Register(engine);
+	ItemTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	GalleryScene::Register(engine);
+	LevelTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)

@@ -1,0 +1,12 @@
+#include "game/items/BigCoinIngameController.h"
+
+#include "game/items/ItemLevelLinks.h"
+
+namespace game {
+
+void BigCoinIngameController::AskForNext()
+{
+	ItemLevelLinks::SpawnBigCoin();
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/items/AreaItemControllerBase.h"
+
+namespace game {
+
+// The black hole item's effect (pool kind BlackHole): after its ball lands it pulls
+// every zombie inside its trigger (bosses too) towards a point near its centre for
+// timeActiveBlackHole seconds, then lets them go.
+class BlackHoleItemController final : public AreaItemControllerBase {
+public:
+	BlackHoleItemController();
+
+	engine::ParticleSystem *blackHoleVFX = nullptr;
+	float magnetForce = 50.f;
+	float timeActiveBlackHole = 5.f;
+
+	void ActiveBlackHole();
+	void SetData(float force, float seconds);
+
+	static constexpr float kBlackHoleItemMagnetForce = 50.f;
+	static constexpr float kBlackHoleItemTimeActive = 5.f;
+
+protected:
+	void OnCreate() override;
+	void OnFixedUpdate(float step) override;
+	engine::ParticleSystem *Effect() const override { return blackHoleVFX; }
+	float ActiveSeconds() const override { return timeActiveBlackHole; }
+	void Hold(ZombieBase &zombie, Held &entry) override;
+	void Release(ZombieBase &zombie) override;
+};
+
+} // namespace game

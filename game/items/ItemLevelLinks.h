@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/framework/Enums.h"
+
+#include "engine/core/Vec.h"
+#include "engine/scene/Handle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Collider2D;
+class Component;
+class GameObject;
+struct Contact;
+} // namespace engine
+
+namespace game {
+
+class Buff;
+class CharacterZombieBase;
+class Debuff;
+class ZombieBase;
+
+// The calls the items, pickups and props make into the rest of the level (the level
+// controller, the phase scheduler, the camera, zombies, squad members, the sound and
+// haptic services), in one place: each service is reached through its singleton and
+// skipped when absent, and each rule about what a collider is ("Enemy" with a zombie,
+// "Player" with a squad member) is written once.
+class ItemLevelLinks {
+public:
+	// [What a collider is]
+	static ZombieBase *ZombieOf(const engine::Collider2D *collider);
+	static CharacterZombieBase *MemberOf(const engine::Collider2D *collider);
+	static bool IsBoss(const ZombieBase &zombie);
+	static engine::Handle<ZombieBase> HandleOf(ZombieBase &zombie);
+	static engine::Handle<CharacterZombieBase> HandleOf(CharacterZombieBase &member);
+
+	// [Zombies]
+	static void HitZombie(ZombieBase &zombie, int64_t dame, bool isCritical);
+	static void SetSuckIn(ZombieBase &zombie, bool on, engine::Vec2 point);
+	static void SuckInForce(ZombieBase &zombie, float force);
+	static void SetFreeze(ZombieBase &zombie, bool on, float percent);
+
+	// What an area blast does to one collider: zombies (bosses only when asked) take
+	// Hit(dame, isCritical), crates and barrels take Hit(dame).
+	static void BlastCollider(engine::Collider2D *collider, int64_t dame, bool isCritical, bool hitsBosses);
+
+	// [Squad members]
+	static bool IsFullHealth(const CharacterZombieBase &member);
+	static void HitMember(CharacterZombieBase &member, int64_t dame);
+	// Each gives the member its own buff or debuff and returns it (null when none was given).
+	static std::shared_ptr<Buff> ApplyHealthBuff(CharacterZombieBase &member, float duration, int32_t turns,
+		float percentPerTick);
+	static std::shared_ptr<Buff> ApplySpeedBuff(CharacterZombieBase &member, float duration, float speed);
+	static std::shared_ptr<Debuff> ApplyPoison(CharacterZombieBase &member, float duration, int32_t turns, int64_t tick);
+	// The squad list (every member, alive or not); appended to out.
+	static void Squad(std::vector<CharacterZombieBase *> &out);
+	// The living member nearest the point (3D distance, the first of equals), or null.
+	static CharacterZombieBase *NearestAliveMember(engine::Vec3 point);
+	static bool IsAlive(const CharacterZombieBase &member);
+	static engine::GameObject *ObjectOf(CharacterZombieBase &member);
+
+	// [The level controller]
+	static void CollectCoin(int64_t value);
+	static void CollectBoom(int64_t delta);
+	static int64_t BoomCollect();
+	static bool CheckItemSlot3Available();
+	static void CollectItemSlot3(ItemIngameType type);
+
+	// [The phase scheduler and the camera]
+	static bool IsLevelBonusTimeup();
+	static void RespawnSmallCoin(engine::GameObject *spawnPoint);
+	static void SpawnBigCoin();
+	static void ShakeCamera();
+
+	// [Sound, haptics and stock]
+	static void PlaySound(std::string_view clip);
+	static void HapticMedium(engine::Component &from);
+	// Adds to the player's stock of a stocked item kind (no event).
+	static void AddStock(ItemIngameType type, int64_t amount);
+	static int64_t SquadDamageTotal();
+	static int64_t UpgradeCostTotal();
+};
+
+} // namespace game
