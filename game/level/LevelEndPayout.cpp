@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/data/GameData.h"
+#include "game/level/PhaseManager.h"
 #include "game/level/ZombieModeManager.h"
 
 #include <algorithm>
@@ -21,7 +22,10 @@ LevelEndPayout LevelEndPayout::Read(const engine::Engine &engine)
 	if(const ZombieModeManager *level = ZombieModeManager::TryGet())
 	{
 		const double now = engine::MicrosToSeconds(engine.Time().GameMicros());
-		payout.timeSurvival = level->isPlayGame ? static_cast<float>(std::max(0.0, now - level->startPlayTime)) : 0.f;
+		double start = level->startPlayTime;
+		if(const PhaseManager *phase = PhaseManager::TryGet())
+			start = phase->startSurvivalTime;
+		payout.timeSurvival = level->isPlayGame ? static_cast<float>(std::max(0.0, now - start)) : 0.f;
 		payout.score = level->score;
 		payout.diamonds = level->diamonCollect;
 		collected = level->coinCollectEndGame();

@@ -9,7 +9,9 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
+#include "game/level/PhaseManager.h"
 #include "game/level/PopupFit.h"
+#include "game/level/RoomController.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
 
@@ -53,7 +55,8 @@ void RevivePopup::Init(const std::vector<std::any> &)
 	PlayOpen();
 	if(closeBtn)
 		closeBtn->Owner().SetActive(false);
-	// RoomController.WaveFailed of the first room joins here once the room contract lands.
+	if(PhaseManager *phase = PhaseManager::TryGet(); phase && !phase->listRoomOfMap.empty() && phase->listRoomOfMap.front())
+		phase->listRoomOfMap.front()->WaveFailed();
 }
 
 void RevivePopup::OnMenuDisable()

@@ -17,6 +17,11 @@
 #include "game/level/CameraController.h"
 #include "game/level/DarkModeControl.h"
 #include "game/level/GamePlayUI.h"
+#include "game/level/PhaseManager.h"
+#include "game/items/BlackHoleItemController.h"
+#include "game/items/FreezeAreaItemController.h"
+#include "game/items/RocketItemIngameController.h"
+#include "game/items/ShockwareController.h"
 #include "game/rewards/HapticPulse.h"
 #include "game/squad/CharacterZombieBase.h"
 #include "game/store/API.h"
@@ -332,10 +337,13 @@ void ZombieModeManager::UseItemIngame(ItemIngameType type)
 		return;
 	case ItemIngameType::RocketRain: StartRoutine(RocketRain()); return;
 	case ItemIngameType::Shockware:
-		// ShockwareController.Active joins here once the item contract lands.
-		if(pool)
-			pool->DisableObject(pool->GetObject(NamePrefabPool::Shockware, engine::Vec3(centre.x, centre.y + 1.f, 0.f)),
-				kEffectSeconds);
+		if(engine::GameObject *wave =
+				pool ? pool->GetObject(NamePrefabPool::Shockware, engine::Vec3(centre.x, centre.y + 1.f, 0.f)) : nullptr)
+		{
+			if(auto *controller = wave->GetComponent<ShockwareController>())
+				controller->Active();
+			pool->DisableObject(wave, kEffectSeconds);
+		}
 		if(CameraController *camera = CameraController::TryGet())
 			camera->ShakeCamera();
 		HapticPulse::Play(GetEngine(), HapticType::MediumImpact);
@@ -344,16 +352,19 @@ void ZombieModeManager::UseItemIngame(ItemIngameType type)
 	{
 		engine::Transform *enemy = EnemyFinded();
 		const engine::Vec3 at = enemy ? enemy->Position() : engine::Vec3(centre.x, centre.y - 1.f, 0.f);
-		if(pool)
-			pool->GetObject(NamePrefabPool::BlackHole, engine::Vec3(at.x, at.y, 0.f));
+		if(engine::GameObject *hole = pool ? pool->GetObject(NamePrefabPool::BlackHole, engine::Vec3(at.x, at.y, 0.f)) : nullptr)
+			if(auto *controller = hole->GetComponent<BlackHoleItemController>())
+				controller->ActiveBlackHole();
 		break;
 	}
 	case ItemIngameType::FreezeArea:
 	{
 		engine::Transform *enemy = EnemyFinded();
 		const engine::Vec3 at = enemy ? enemy->Position() : engine::Vec3(centre.x, centre.y, 0.f);
-		if(pool)
-			pool->GetObject(NamePrefabPool::FreezeAreaItem, engine::Vec3(at.x, at.y, 0.f));
+		if(engine::GameObject *area =
+				pool ? pool->GetObject(NamePrefabPool::FreezeAreaItem, engine::Vec3(at.x, at.y, 0.f)) : nullptr)
+			if(auto *controller = area->GetComponent<FreezeAreaItemController>())
+				controller->ActiveFreeze();
 		break;
 	}
 	case ItemIngameType::Shield:
@@ -388,12 +399,13 @@ engine::Routine ZombieModeManager::RocketRain()
 
 void ZombieModeManager::FireRocket(engine::Vec3 target)
 {
-	// RocketItemIngameController.Active joins here once the item contract lands.
 	PoolingManager *pool = PoolingManager::TryGet();
-	if(!pool)
+	engine::GameObject *rocket = pool ? pool->GetObject(NamePrefabPool::RocketIngame, engine::Vec3(target.x, target.y, 0.f)) : nullptr;
+	if(!rocket)
 		return;
-	pool->DisableObject(pool->GetObject(NamePrefabPool::RocketIngame, engine::Vec3(target.x, target.y, 0.f)),
-		kEffectSeconds);
+	if(auto *controller = rocket->GetComponent<RocketItemIngameController>())
+		controller->Active();
+	pool->DisableObject(rocket, kEffectSeconds);
 }
 
 bool ZombieModeManager::AllCharacterFullHealth() const
@@ -431,7 +443,8 @@ void ZombieModeManager::Revive()
 	isWin = false;
 	isLose = false;
 	EventDispatcher::I().PostEvent(this, EventID::PlayerRevive);
-	// PhaseManager.RoomCheckWin joins here once the room contract lands.
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->RoomCheckWin();
 }
 
 void ZombieModeManager::CheckCountLose()
@@ -715,7 +728,8 @@ void ZombieModeManager::CheckCameraSize()
 void ZombieModeManager::AfterSquadChanged()
 {
 	CheckCameraSize();
-	// PhaseManager.CheckMaxCountSpawnCharacterTeamate joins here once the room contract lands.
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->CheckMaxCountSpawnCharacterTeamate();
 }
 
 } // namespace game
