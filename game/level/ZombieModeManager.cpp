@@ -644,11 +644,13 @@ void ZombieModeManager::ShowPowTime(int32_t count, int32_t total)
 		hud->CheckPowTime(static_cast<float>(count), static_cast<float>(total));
 }
 
-void ZombieModeManager::UpdateCentralPoint(float step)
+void ZombieModeManager::UpdateCentralPoint(float step) { MoveCentralPoint(DirectionMoveJoystick(), step); }
+
+void ZombieModeManager::MoveCentralPoint(engine::Vec2 direction, float step)
 {
 	if(!isPlayGame || isWin || isLose || !centralPosCharacter)
 		return;
-	const engine::Vec2 d = engine::SafeNormalize(DirectionMoveJoystick());
+	const engine::Vec2 d = engine::SafeNormalize(direction);
 	if(listCharacterAliveTrans.empty())
 		return;
 	const engine::Vec2 centre = PosCentralCharacter();

@@ -138,6 +138,9 @@ public:
 	// Starts the power cycle afresh.
 	void DelayPow();
 
+	// One physics step of the central point for a stick direction (zero: released).
+	void MoveCentralPoint(engine::Vec2 direction, float step);
+
 	// The camera size wanted for n living members.
 	static float CameraSizeForMembers(size_t livingMembers);
 	// The size last asked of the camera (the base size until a change is asked).

@@ -1,5 +1,6 @@
 #include "game/rewards/AddItemEffectManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
@@ -75,6 +76,7 @@ void AddItemEffectManager::OnDestroy()
 {
 	// Everything still flying was credited when its fly-in began.
 	inFlight.fill(0);
+	flights.clear();
 }
 
 void AddItemEffectManager::BuildDefaultCanvas()
@@ -188,19 +190,23 @@ void AddItemEffectManager::Begin(std::shared_ptr<Flight> flight, bool withPanel)
 	}
 	++countShowUI;
 	EventDispatcher::I().PostEvent(this, EventID::UpdateData);
-	if(StartRoutine(FlyIn(flight, withPanel)) == engine::RoutineId::None)
+	flights.push_back(flight);
+	if(StartRoutine(FlyIn(flight.get(), withPanel)) == engine::RoutineId::None)
 	{
 		// An inactive service cannot animate: the counters show the stored balance at once.
 		if(IsCredited(flight->kind) && flight->icons > 0)
 			inFlight[SlotOf(flight->kind)] -= flight->value;
 		--countShowUI;
-		if(flight->onDone)
-			flight->onDone();
+		Callback onDone = std::move(flight->onDone);
+		Forget(flight.get());
+		if(onDone)
+			onDone();
 	}
 }
 
-engine::Routine AddItemEffectManager::FlyIn(std::shared_ptr<Flight> flight, bool withPanel)
+engine::Routine AddItemEffectManager::FlyIn(Flight *flight, bool withPanel)
 {
+	// The flight is owned by flights until this routine ends (or the service goes).
 	engine::TweenOptions realTime;
 	realTime.realTime = true;
 	if(withPanel)
@@ -225,7 +231,8 @@ engine::Routine AddItemEffectManager::FlyIn(std::shared_ptr<Flight> flight, bool
 	{
 		for(int32_t i = 0; i < flight->icons; ++i)
 		{
-			LaunchIcon(flight, i);
+			if(std::shared_ptr<Flight> shared = FindFlight(flight))
+				LaunchIcon(shared, i);
 			if(i + 1 < flight->icons)
 				co_await engine::WaitRealSeconds(kIconGapSeconds);
 		}
@@ -242,8 +249,23 @@ engine::Routine AddItemEffectManager::FlyIn(std::shared_ptr<Flight> flight, bool
 			Release(*still);
 	}
 	--countShowUI;
-	if(flight->onDone)
-		flight->onDone();
+	Callback onDone = std::move(flight->onDone);
+	Forget(flight);
+	if(onDone)
+		onDone();
+}
+
+void AddItemEffectManager::Forget(const Flight *flight)
+{
+	std::erase_if(flights, [flight](const std::shared_ptr<Flight> &f) { return f.get() == flight; });
+}
+
+std::shared_ptr<AddItemEffectManager::Flight> AddItemEffectManager::FindFlight(const Flight *raw) const
+{
+	for(const std::shared_ptr<Flight> &f : flights)
+		if(f.get() == raw)
+			return f;
+	return nullptr;
 }
 
 void AddItemEffectManager::LaunchIcon(const std::shared_ptr<Flight> &flight, int32_t)

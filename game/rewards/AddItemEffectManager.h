@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -91,7 +92,9 @@ private:
 
 	void BuildDefaultCanvas();
 	void Begin(std::shared_ptr<Flight> flight, bool withPanel);
-	engine::Routine FlyIn(std::shared_ptr<Flight> flight, bool withPanel);
+	engine::Routine FlyIn(Flight *flight, bool withPanel);
+	std::shared_ptr<Flight> FindFlight(const Flight *raw) const;
+	void Forget(const Flight *flight);
 	void LaunchIcon(const std::shared_ptr<Flight> &flight, int32_t index);
 	void Land(const std::shared_ptr<Flight> &flight);
 	engine::GameObject *Take(NamePrefabPool kind, engine::GameObject *parent);
@@ -99,7 +102,9 @@ private:
 	engine::Vec2 CanvasPoint(const engine::RectTransform *rect) const;
 	size_t SlotOf(ItemResourceType kind) const;
 
-	std::array<int64_t, 2> inFlight{};   // coins, diamonds credited but still flying
+	std::array<int64_t, 2> inFlight{};
+	// The fly-ins under way; each routine works on its entry and drops it when it ends.
+	std::vector<std::shared_ptr<Flight>> flights;   // coins, diamonds credited but still flying
 };
 
 } // namespace game
