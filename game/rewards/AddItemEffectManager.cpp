@@ -415,7 +415,15 @@ void AddItemEffectManager::Release(engine::GameObject &object)
 
 engine::Vec2 AddItemEffectManager::CanvasPoint(const engine::RectTransform *rect) const
 {
-	return rect ? rect->WorldRect().Centre() : engine::Vec2();
+	if(!rect)
+		return {};
+	// A start on another canvas (a popup's coin icon) is carried over through the screen.
+	engine::Vec2 point = rect->WorldRect().Centre();
+	const engine::Canvas *from = rect->RootCanvas();
+	const engine::Canvas *to = canvasUI ? canvasUI->RootCanvas() : nullptr;
+	if(from && to && from != to)
+		point = to->ScreenToCanvas(from->CanvasToScreen(point));
+	return point;
 }
 
 } // namespace game
