@@ -7,6 +7,7 @@
 #include "game/enemies/ZombieTemplates.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/level/HudTemplates.h"
+#include "game/level/LevelEndTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/squad/SquadTemplates.h"
@@ -50,6 +51,7 @@ void Register(engine::Engine &engine)
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	if(!RunRecorder::Of(engine))
 		engine.AddSystem<RunRecorder>(engine);
+	LevelEndTemplates::Register(engine);
 	ItemTemplates::Register(engine);
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
