@@ -2,22 +2,9 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-
-#include <utility>
+#include "game/squad/CharacterZombieBase.h"
 
 namespace game {
-
-namespace {
-
-ZombieAttackCollider::MemberHit &MemberHitHook()
-{
-	static ZombieAttackCollider::MemberHit hook;
-	return hook;
-}
-
-} // namespace
-
-void ZombieAttackCollider::SetMemberHit(MemberHit hit) { MemberHitHook() = std::move(hit); }
 
 engine::Collider2D *ZombieAttackCollider::Box() const { return Owner().GetComponent<engine::Collider2D>(); }
 
@@ -57,9 +44,11 @@ void ZombieAttackCollider::OnTriggerEnter(const engine::Contact &contact)
 {
 	if(!open || !contact.otherObject || !contact.otherObject->CompareTag("Player"))
 		return;
-	const MemberHit &hit = MemberHitHook();
-	if(hit && hit(*contact.otherObject, dame))
-		++hitCount;
+	CharacterZombieBase *member = contact.otherObject->GetComponentInParent<CharacterZombieBase>();
+	if(!member)
+		return;
+	++hitCount;
+	member->Hit(dame, nullptr);
 }
 
 } // namespace game

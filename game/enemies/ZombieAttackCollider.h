@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 class Collider2D;
@@ -17,11 +16,6 @@ namespace game {
 // it touches in that window takes dame once. Lives on a child of the zombie's template.
 class ZombieAttackCollider : public engine::Component {
 public:
-	// What a touched squad member does with a blow; the squad installs it (the member's
-	// own Hit). Unset, or false returned: the object was not a squad member.
-	using MemberHit = std::function<bool(engine::GameObject &member, int64_t dame)>;
-	static void SetMemberHit(MemberHit hit);
-
 	int64_t dame = 10;
 
 	void SetDame(int64_t value) { dame = value; }

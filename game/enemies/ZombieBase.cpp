@@ -19,9 +19,15 @@
 #include "game/enemies/ZombieAttackCollider.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
+#include "game/items/CoinIngameController.h"
+#include "game/items/DynamiteController.h"
+#include "game/items/ItemIngameControllerBase.h"
+#include "game/level/RoomController.h"
+#include "game/level/ZombieModeManager.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
+#include "game/squad/Debuff.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +61,24 @@ engine::Colour WithAlpha(engine::Colour c, float a)
 } // namespace
 
 // ---- creation and set-up --------------------------------------------------------------
+
+namespace {
+
+ZombieBase::AchievementProgress &AchievementHook()
+{
+	static ZombieBase::AchievementProgress hook;
+	return hook;
+}
+
+} // namespace
+
+void ZombieBase::SetAchievementProgress(AchievementProgress progress) { AchievementHook() = std::move(progress); }
+
+void ZombieBase::AddAchievementProgress(std::string_view id, int32_t amount)
+{
+	if(const AchievementProgress &hook = AchievementHook())
+		hook(id, amount);
+}
 
 void ZombieBase::SetupReference()
 {
@@ -159,6 +183,8 @@ void ZombieBase::SpawInRoom(RoomController *room, float levelZombie, bool tutori
 {
 	SetActiveVFXBuffDebuff(BuffDebuffType::FlameDebuff, false);
 	roomController = RoomHandle(room);
+	// Alive from here on: the last life's death must not swallow this one's.
+	isDead = false;
 	isSpawning = true;
 	waveID = wave;
 	isIdleZombieInHome = idleInHomeZombie;
@@ -184,6 +210,8 @@ void ZombieBase::SpawInRoom(RoomController *room, float levelZombie, bool tutori
 
 	if(characterAnimationControl)
 	{
+		// The driver's hold on the skeleton is kept per life of the pooled object.
+		characterAnimationControl->ChangeCharacterSkeleton(mainSkeleton);
 		characterAnimationControl->ResetAnimationState();
 		characterAnimationControl->SetOpacity(1.f);
 	}
@@ -561,14 +589,15 @@ void ZombieBase::OnAttackEvent(std::string_view eventName)
 	attackCollider->OpenHit(kHitWindow);
 }
 
-void ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale, std::function<void()> onEnd)
+engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale,
+	std::function<void()> onEnd, bool endOnInterrupt)
 {
 	hitWindowFromClip = false;
-	if(!characterAnimationControl)
+	if(!characterAnimationControl || !characterAnimationControl->Skeleton())
 	{
 		if(onEnd)
 			InvokeAfter(0.f, InThisLife(std::move(onEnd)));
-		return;
+		return nullptr;
 	}
 	// The action clips never depend on the current name, and their end runs once whether
 	// the clip completes or is replaced, so a zombie is never left standing in an attack.
@@ -586,8 +615,14 @@ void ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale, std
 	engine::SkeletonRenderer *skeleton = characterAnimationControl->Skeleton();
 	engine::TrackEntry *entry = skeleton ? skeleton->State().GetCurrent(0) : nullptr;
 	if(!entry || entry->animationName != name)
-		return;
-	entry->onInterrupt = end;
+		return nullptr;
+	if(endOnInterrupt)
+		entry->onInterrupt = end;
+	else
+		entry->onInterrupt = InThisLife([this] {
+			if(attackCollider)
+				attackCollider->CloseHit();
+		});
 	const engine::AnimationData *clip = entry->Animation();
 	if(clip && attackCollider)
 		for(const engine::AnimationWindow &window : clip->windows)
@@ -595,6 +630,7 @@ void ZombieBase::PlayAttackAnimation(std::string_view name, float timeScale, std
 				hitWindowFromClip = true;
 	if(hitWindowFromClip)
 		entry->onWindow = InThisLifeWindow();
+	return entry;
 }
 
 std::function<void(std::string_view, bool)> ZombieBase::InThisLifeWindow()
@@ -735,6 +771,9 @@ void ZombieBase::FadeOutAndRelease(bool reportToRoom, bool bonusReport, float de
 
 void ZombieBase::ReleaseToPool(float delay)
 {
+	// Let go of the skeleton's events while this life's hold on it is still good.
+	if(delay <= 0.f && characterAnimationControl)
+		characterAnimationControl->ChangeCharacterSkeleton(nullptr);
 	if(PoolingManager *pool = PoolingManager::TryGet())
 		pool->DisableObject(&Owner(), delay);
 	else if(delay <= 0.f)
@@ -745,7 +784,7 @@ void ZombieBase::ReleaseToPool(float delay)
 
 void ZombieBase::PlayAnimation(std::string_view name, bool loop, float timeScale, std::function<void()> onComplete)
 {
-	if(characterAnimationControl)
+	if(characterAnimationControl && characterAnimationControl->Skeleton())
 		characterAnimationControl->SetAnimationWithLoopCount(name, loop, timeScale,
 			onComplete ? InThisLife(std::move(onComplete)) : std::function<void()>());
 	else if(onComplete && !loop)
@@ -1028,20 +1067,49 @@ void ZombieBase::OnBecameInvisible() { onBecamVisible = false; }
 
 // ---- what reaches other parts of the level ---------------------------------------------
 
-engine::Handle<RoomController> ZombieBase::RoomHandle(RoomController *)
+engine::Handle<RoomController> ZombieBase::RoomHandle(RoomController *room)
 {
-	// Bound to the room's object once the room component is known to this file.
-	return {};
+	return room ? room->Owner().HandleOf(room) : engine::Handle<RoomController>();
 }
 
-bool ZombieBase::RoomWantsChase() const { return false; }
+bool ZombieBase::RoomWantsChase() const
+{
+	const RoomController *room = roomController.Live();
+	return room && room->zombieTargetPlayerInRoom;
+}
 
-void ZombieBase::ReportDeathToRoom(bool) {}
+void ZombieBase::ReportDeathToRoom(bool bonus)
+{
+	if(isIdleZombieInHome)
+		return;
+	// A room that is gone (or a later life of its object) gets no report.
+	RoomController *room = roomController.Get() && roomController.SameLife() ? roomController.Get() : nullptr;
+	if(!room)
+		return;
+	if(bonus)
+		room->RespawnZombieLevelBonus(this);
+	else
+		room->RespawZombie(this);
+}
 
-void ZombieBase::CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out) { out.clear(); }
+void ZombieBase::CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out)
+{
+	out.clear();
+	const ZombieModeManager *level = ZombieModeManager::TryGet();
+	if(!level)
+		return;
+	for(engine::Transform *member : level->listCharacterAliveTrans)
+		if(member)
+			out.push_back(member->Owner().GetHandle());
+}
 
 void ZombieBase::UpdateDebuffs()
 {
+	const float delta = Time().Time().delta;
+	// Effects may end themselves inside Update; their removal is queued, never done here.
+	for(size_t i = 0; i < debuffs.size(); ++i)
+		if(const std::shared_ptr<Debuff> debuff = debuffs[i])
+			debuff->Update(delta);
 	for(const auto &debuff : newDebuffs)
 		debuffs.push_back(debuff);
 	newDebuffs.clear();
@@ -1054,6 +1122,15 @@ void ZombieBase::ApplyDebuff(std::shared_ptr<Debuff> debuff)
 {
 	if(isDead || !debuff)
 		return;
+	const std::string_view name = debuff->Name();
+	// One effect of a name at a time: the one in force goes after this frame's step, and
+	// one applied earlier in this frame never becomes active at all.
+	for(const auto &active : debuffs)
+		if(active && active->Name() == name)
+			expriedDebuffs.push_back(active);
+	std::erase_if(newDebuffs, [name](const std::shared_ptr<Debuff> &pending) {
+		return pending && pending->Name() == name;
+	});
 	newDebuffs.push_back(std::move(debuff));
 }
 
@@ -1064,21 +1141,50 @@ void ZombieBase::RemoveDebuff(const Debuff *debuff)
 			expriedDebuffs.push_back(active);
 }
 
-engine::GameObject *ZombieBase::DropCoin(bool bossCoin, bool)
+void ZombieBase::RemoveDebuff(const std::shared_ptr<Debuff> &debuff) { RemoveDebuff(debuff.get()); }
+
+engine::GameObject *ZombieBase::DropCoin(bool bossCoin, bool valueCollect)
 {
 	PoolingManager *pool = PoolingManager::TryGet();
 	if(!pool)
 		return nullptr;
-	return pool->GetObject(bossCoin ? NamePrefabPool::BossCoinIngame : NamePrefabPool::CoinIngame,
-		Owner().GetTransform().Position());
+	const engine::Vec3 here = Owner().GetTransform().Position();
+	engine::GameObject *object =
+		pool->GetObject(bossCoin ? NamePrefabPool::BossCoinIngame : NamePrefabPool::CoinIngame, here);
+	CoinIngameController *coin = object ? object->GetComponent<CoinIngameController>() : nullptr;
+	if(!coin)
+		return object;
+	coin->SetCoinValue(valueCoin);
+	if(!valueCollect)
+		coin->SetActiveValueCollect(false, false);
+	if(bossCoin)
+		coin->SetFollow();
+	else
+		coin->EffectMoveItem(here.XY());
+	return object;
 }
 
 void ZombieBase::DropPickup(NamePrefabPool kind)
 {
-	if(PoolingManager *pool = PoolingManager::TryGet())
-		pool->GetObject(kind, Owner().GetTransform().Position());
+	PoolingManager *pool = PoolingManager::TryGet();
+	if(!pool)
+		return;
+	const engine::Vec3 here = Owner().GetTransform().Position();
+	engine::GameObject *object = pool->GetObject(kind, here);
+	if(ItemIngameControllerBase *item = object ? object->GetComponent<ItemIngameControllerBase>() : nullptr)
+		item->EffectMoveItem(here.XY());
 }
 
-void ZombieBase::ArmDynamite(engine::GameObject &, bool) {}
+void ZombieBase::ArmDynamite(engine::GameObject &object, bool attachDamage)
+{
+	DynamiteController *dynamite = object.GetComponent<DynamiteController>();
+	if(!dynamite)
+		return;
+	dynamite->SetDame(dame);
+	if(attachDamage)
+		dynamite->Detonate();
+	if(PoolingManager *pool = PoolingManager::TryGet())
+		pool->DisableObject(&object, dynamite->GetDurationParticle());
+}
 
 } // namespace game

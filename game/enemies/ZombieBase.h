@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+struct TrackEntry;
 class CapsuleCollider2D;
 class GameObject;
 class NavAgent;
@@ -44,6 +45,13 @@ class ZombieBase : public engine::Component {
 public:
 	// Seconds the melee hit box stays open from the "attack" event of an attack clip.
 	static constexpr float kHitWindow = 0.12f;
+	// Seconds between the end of an attack clip and the return to the chase.
+	static constexpr float kFollowAfterAttack = 0.2f;
+
+	// Where kills add achievement progress (id, amount); the achievements install it.
+	using AchievementProgress = std::function<void(std::string_view id, int32_t amount)>;
+	static void SetAchievementProgress(AchievementProgress progress);
+	static void AddAchievementProgress(std::string_view id, int32_t amount);
 
 	ZombieType type = ZombieType::Normal;
 	// The kind's sheet, set on the template (lives for the run in the catalogue).
@@ -168,6 +176,7 @@ public:
 		const std::vector<engine::Handle<engine::GameObject>> &list);
 
 protected:
+	friend class ZombieVisibility;
 	void OnBecameVisible() override;
 	void OnBecameInvisible() override;
 
@@ -220,6 +229,7 @@ public:
 	void SetVelocityRigidBody(float x, float y);
 	void ApplyDebuff(std::shared_ptr<Debuff> debuff);
 	void RemoveDebuff(const Debuff *debuff);
+	void RemoveDebuff(const std::shared_ptr<Debuff> &debuff);
 	void ClearAllDebuff();
 	void SetActiveVFXBuffDebuff(BuffDebuffType buffDebuffType, bool active);
 	void SetAttackRange(float value);
@@ -267,7 +277,10 @@ protected:
 	std::function<void()> InThisLife(std::function<void()> fn);
 	// Plays an attack clip once: its "hit" window (or, lacking one, its "attack" event)
 	// opens the hit box, and onEnd runs once when the clip completes or is replaced.
-	void PlayAttackAnimation(std::string_view name, float timeScale, std::function<void()> onEnd);
+	// Returns the clip's track entry while it plays (for an event handler of the kind).
+	// endOnInterrupt false: a replaced clip only shuts the hit box.
+	engine::TrackEntry *PlayAttackAnimation(std::string_view name, float timeScale, std::function<void()> onEnd,
+		bool endOnInterrupt = true);
 	void TakeDamage(int64_t value);
 	// The squad's living members (the level controller's list), into out.
 	void CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out);

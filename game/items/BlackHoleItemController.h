@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/AreaItemControllerBase.h"
+#include "game/items/ItemIngameStatsConfig.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ public:
 	void ActiveBlackHole();
 	void SetData(float force, float seconds);
 
-	static constexpr float kBlackHoleItemMagnetForce = 50.f;
-	static constexpr float kBlackHoleItemTimeActive = 5.f;
+	static constexpr float kBlackHoleItemMagnetForce = ItemIngameStatsConfig::BlackHoleItemMagnetForce;
+	static constexpr float kBlackHoleItemTimeActive = ItemIngameStatsConfig::BlackHoleItemTimeActive;
 
 protected:
 	void OnCreate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/BuffItemControllerBase.h"
+#include "game/items/ItemIngameStatsConfig.h"
 
 #include <memory>
 
@@ -21,9 +22,9 @@ public:
 
 	void SetData(float seconds, int32_t turns, float percent);
 
-	static constexpr float kHealTimeItemDuration = 2.f;
-	static constexpr int32_t kHealTimeItemTotalTurn = 4;
-	static constexpr float kHealTimeItemPercentHealth = 50.f;
+	static constexpr float kHealTimeItemDuration = ItemIngameStatsConfig::HealTimeItemDuration;
+	static constexpr int32_t kHealTimeItemTotalTurn = ItemIngameStatsConfig::HealTimeItemTotalTurn;
+	static constexpr float kHealTimeItemPercentHealth = ItemIngameStatsConfig::HealTimeItemPercentHealth;
 
 protected:
 	void OnCreate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/BuffItemControllerBase.h"
+#include "game/items/ItemIngameStatsConfig.h"
 
 #include <memory>
 
@@ -18,8 +19,8 @@ public:
 
 	void SetData(float seconds, float speed);
 
-	static constexpr float kSpeedTimeItemDuration = 5.f;
-	static constexpr float kSpeedTimeItemValueInscrease = 0.2f;
+	static constexpr float kSpeedTimeItemDuration = ItemIngameStatsConfig::SpeedTimeItemDuration;
+	static constexpr float kSpeedTimeItemValueInscrease = ItemIngameStatsConfig::SpeedTimeItemValueInscrease;
 
 protected:
 	void OnCreate() override;

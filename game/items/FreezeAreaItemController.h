@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/AreaItemControllerBase.h"
+#include "game/items/ItemIngameStatsConfig.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ public:
 	void ActiveFreeze();
 	void SetData(float percent, float seconds);
 
-	static constexpr float kFreezeAreaItemFreezeForcePecent = 80.f;
-	static constexpr float kFreezeAreaItemTimeActive = 5.f;
+	static constexpr float kFreezeAreaItemFreezeForcePecent = ItemIngameStatsConfig::FreezeAreaItemFreezeForcePecent;
+	static constexpr float kFreezeAreaItemTimeActive = ItemIngameStatsConfig::FreezeAreaItemTimeActive;
 
 protected:
 	void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "game/items/ItemIngameInfo.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,13 @@ public:
 	// Null when no entry has that kind.
 	const ItemIngameInfo *Find(ItemIngameType type) const;
 
-	// The catalogue shipped with the game (assets/items/ItemIngameData.json when it reads,
-	// else the built-in entries for every kind a button can hold).
+	// The catalogue shipped with the game: every kind a button can hold.
 	static ItemIngameData Default();
 	// The entries of a catalogue file's text; false and out untouched when it does not read.
 	static bool Parse(std::string_view text, ItemIngameData &out, std::string &error);
+
+private:
+	static bool ParseChecked(std::string_view text, ItemIngameData &out, std::string &error);
 };
 
 } // namespace game

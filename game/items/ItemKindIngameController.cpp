@@ -53,7 +53,7 @@ void ItemKindIngameController::OnTriggerEnter(const engine::Contact &contact)
 	if(slot3)
 	{
 		// A full slot leaves the pickup lying for later.
-		if(!ItemLevelLinks::CheckItemSlot3Available())
+		if(ItemLevelLinks::IsItemSlot3Taken())
 		{
 			ActiveMaxSlotValueText();
 			return;

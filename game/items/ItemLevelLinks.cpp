@@ -1,9 +1,14 @@
 #include "game/items/ItemLevelLinks.h"
 
 #include "game/data/GameData.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/AudioManager.h"
 #include "game/items/DynamiteBoxController.h"
 #include "game/items/WoodBoxBuffController.h"
+#include "game/level/CameraController.h"
+#include "game/level/PhaseManager.h"
+#include "game/level/ZombieModeManager.h"
+#include "game/squad/CharacterZombieBase.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PlatformServices.h"
@@ -19,38 +24,58 @@ constexpr int kHapticMediumMilliseconds = 40;
 
 } // namespace
 
-ZombieBase *ItemLevelLinks::ZombieOf(const engine::Collider2D *)
+ZombieBase *ItemLevelLinks::ZombieOf(const engine::Collider2D *collider)
 {
-	return nullptr;
+	if(!collider || !collider->Owner().CompareTag("Enemy"))
+		return nullptr;
+	return collider->Owner().GetComponentInParent<ZombieBase>();
 }
 
-CharacterZombieBase *ItemLevelLinks::MemberOf(const engine::Collider2D *)
+CharacterZombieBase *ItemLevelLinks::MemberOf(const engine::Collider2D *collider)
 {
-	return nullptr;
+	if(!collider || !collider->Owner().CompareTag("Player"))
+		return nullptr;
+	return collider->Owner().GetComponentInParent<CharacterZombieBase>();
 }
 
-bool ItemLevelLinks::IsBoss(const ZombieBase &)
+bool ItemLevelLinks::IsBoss(const ZombieBase &zombie)
 {
-	return false;
+	return zombie.type == ZombieType::Boss;
 }
 
-engine::Handle<ZombieBase> ItemLevelLinks::HandleOf(ZombieBase &)
+engine::Handle<ZombieBase> ItemLevelLinks::HandleOf(ZombieBase &zombie)
 {
-	return {};
+	return zombie.HandleAs<ZombieBase>();
 }
 
-engine::Handle<CharacterZombieBase> ItemLevelLinks::HandleOf(CharacterZombieBase &)
+engine::Handle<CharacterZombieBase> ItemLevelLinks::HandleOf(CharacterZombieBase &member)
 {
-	return {};
+	return member.HandleAs<CharacterZombieBase>();
 }
 
-void ItemLevelLinks::HitZombie(ZombieBase &, int64_t, bool) {}
+void ItemLevelLinks::HitZombie(ZombieBase &zombie, int64_t dame, bool isCritical)
+{
+	zombie.Hit(dame, isCritical);
+}
 
-void ItemLevelLinks::SetSuckIn(ZombieBase &, bool, engine::Vec2) {}
+void ItemLevelLinks::SetSuckIn(ZombieBase &zombie, bool on, engine::Vec2 point)
+{
+	zombie.SetSuckIn(on, point);
+}
 
-void ItemLevelLinks::SuckInForce(ZombieBase &, float) {}
+void ItemLevelLinks::SuckInForce(ZombieBase &zombie, float force)
+{
+	zombie.SuckInForce(force);
+}
 
-void ItemLevelLinks::SetFreeze(ZombieBase &, bool, float) {}
+void ItemLevelLinks::SetFreeze(ZombieBase &zombie, bool on, float percent)
+{
+	zombie.SetFreeze(on);
+	if(on)
+		zombie.ChangeSpeedMoveWithPercent(false, percent);
+	else
+		zombie.ResetSpeedMove();
+}
 
 void ItemLevelLinks::BlastCollider(engine::Collider2D *collider, int64_t dame, bool isCritical, bool hitsBosses)
 {
@@ -74,12 +99,15 @@ void ItemLevelLinks::BlastCollider(engine::Collider2D *collider, int64_t dame, b
 			barrel->Hit(dame);
 }
 
-bool ItemLevelLinks::IsFullHealth(const CharacterZombieBase &)
+bool ItemLevelLinks::IsFullHealth(const CharacterZombieBase &member)
 {
-	return true;
+	return member.IsFullHealth();
 }
 
-void ItemLevelLinks::HitMember(CharacterZombieBase &, int64_t) {}
+void ItemLevelLinks::HitMember(CharacterZombieBase &member, int64_t dame)
+{
+	member.Hit(dame);
+}
 
 std::shared_ptr<Buff> ItemLevelLinks::ApplyHealthBuff(CharacterZombieBase &, float, int32_t, float)
 {
@@ -96,49 +124,107 @@ std::shared_ptr<Debuff> ItemLevelLinks::ApplyPoison(CharacterZombieBase &, float
 	return nullptr;
 }
 
-void ItemLevelLinks::Squad(std::vector<CharacterZombieBase *> &) {}
-
-CharacterZombieBase *ItemLevelLinks::NearestAliveMember(engine::Vec3)
+void ItemLevelLinks::Squad(std::vector<CharacterZombieBase *> &out)
 {
-	return nullptr;
+	if(ZombieModeManager *level = ZombieModeManager::TryGet())
+		for(CharacterZombieBase *member : level->listPlayer)
+			if(member)
+				out.push_back(member);
 }
 
-bool ItemLevelLinks::IsAlive(const CharacterZombieBase &)
+CharacterZombieBase *ItemLevelLinks::NearestAliveMember(engine::Vec3 point)
 {
-	return false;
+	ZombieModeManager *level = ZombieModeManager::TryGet();
+	if(!level)
+		return nullptr;
+	CharacterZombieBase *nearest = nullptr;
+	float best = 0.f;
+	for(engine::Transform *trans : level->listCharacterAliveTrans)
+	{
+		if(!trans)
+			continue;
+		auto *member = trans->Owner().GetComponent<CharacterZombieBase>();
+		if(!member || !IsAlive(*member))
+			continue;
+		const engine::Vec3 at = trans->Position();
+		const float dx = at.x - point.x;
+		const float dy = at.y - point.y;
+		const float dz = at.z - point.z;
+		const float distance = dx * dx + dy * dy + dz * dz;
+		// Strictly nearer only: the first of equals keeps it.
+		if(!nearest || distance < best)
+		{
+			nearest = member;
+			best = distance;
+		}
+	}
+	return nearest;
 }
 
-engine::GameObject *ItemLevelLinks::ObjectOf(CharacterZombieBase &)
+bool ItemLevelLinks::IsAlive(const CharacterZombieBase &member)
 {
-	return nullptr;
+	return !member.isDead && member.Owner().ActiveInHierarchy();
 }
 
-void ItemLevelLinks::CollectCoin(int64_t) {}
+engine::GameObject *ItemLevelLinks::ObjectOf(CharacterZombieBase &member)
+{
+	return &member.Owner();
+}
 
-void ItemLevelLinks::CollectBoom(int64_t) {}
+void ItemLevelLinks::CollectCoin(int64_t value)
+{
+	if(ZombieModeManager *level = ZombieModeManager::TryGet())
+		level->CollectCoin(value);
+}
+
+void ItemLevelLinks::CollectBoom(int64_t delta)
+{
+	if(ZombieModeManager *level = ZombieModeManager::TryGet())
+		level->CollectBoom(delta);
+}
 
 int64_t ItemLevelLinks::BoomCollect()
 {
-	return 0;
+	ZombieModeManager *level = ZombieModeManager::TryGet();
+	return level ? level->boomCollect : 0;
 }
 
-bool ItemLevelLinks::CheckItemSlot3Available()
+bool ItemLevelLinks::IsItemSlot3Taken()
 {
-	return true;
+	// The level controller answers "available" when the slot holds an item.
+	ZombieModeManager *level = ZombieModeManager::TryGet();
+	return level && level->CheckItemSlot3Available();
 }
 
-void ItemLevelLinks::CollectItemSlot3(ItemIngameType) {}
+void ItemLevelLinks::CollectItemSlot3(ItemIngameType type)
+{
+	if(ZombieModeManager *level = ZombieModeManager::TryGet())
+		level->CollectItemSlot3(type);
+}
 
 bool ItemLevelLinks::IsLevelBonusTimeup()
 {
-	return false;
+	PhaseManager *phase = PhaseManager::TryGet();
+	return phase && phase->isLevelBonusTimeup;
 }
 
-void ItemLevelLinks::RespawnSmallCoin(engine::GameObject *) {}
+void ItemLevelLinks::RespawnSmallCoin(engine::GameObject *spawnPoint)
+{
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->RespawnSmallCoin(spawnPoint ? &spawnPoint->GetTransform() : nullptr);
+}
 
-void ItemLevelLinks::SpawnBigCoin() {}
+void ItemLevelLinks::SpawnBigCoin()
+{
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->SpawnBigCoin();
+}
 
-void ItemLevelLinks::ShakeCamera() {}
+void ItemLevelLinks::ShakeCamera()
+{
+	if(CameraController *camera = CameraController::TryGet())
+		camera->ShakeCamera();
+}
 
 void ItemLevelLinks::PlaySound(std::string_view clip)
 {

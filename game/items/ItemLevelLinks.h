@@ -67,7 +67,8 @@ public:
 	static void CollectCoin(int64_t value);
 	static void CollectBoom(int64_t delta);
 	static int64_t BoomCollect();
-	static bool CheckItemSlot3Available();
+	// Slot 3 already holds an item.
+	static bool IsItemSlot3Taken();
 	static void CollectItemSlot3(ItemIngameType type);
 
 	// [The phase scheduler and the camera]

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/items/ItemIngameStatsConfig.h"
+
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 
@@ -27,7 +29,7 @@ public:
 	int DetonateCount() const { return detonations; }
 
 	// Twice the squad's summed base damage.
-	static constexpr float kRocketItemDamePercent = 2.f;
+	static constexpr float kRocketItemDamePercent = ItemIngameStatsConfig::RocketItemDamePercent;
 	static constexpr float kFallSpeed = 50.f;
 
 protected:

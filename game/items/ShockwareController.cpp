@@ -11,13 +11,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr float kRestRadius = 0.05f;
-constexpr float kGrowSeconds = 0.5f;
-
-} // namespace
-
 void ShockwareController::OnEnable()
 {
 	dame = engine::TruncToInt64(kShockwareItemDamePercent * static_cast<float>(ItemLevelLinks::SquadDamageTotal()));
@@ -39,13 +32,19 @@ void ShockwareController::Active()
 	ItemLevelLinks::PlaySound("ShockwareImpact");
 	if(mainParticle)
 		mainParticle->Play();
-	if(animator)
+	if(waveCollider)
+	{
+		waveCollider->SetRadius(kRestRadius);
+		waveCollider->SetEnabled(true);
+	}
+	// "Active" grows the ring over the area; a growing trigger reports each zombie once.
+	if(animator && animator->HasState("Active"))
+	{
 		animator->Play("Active");
+		return;
+	}
 	if(!waveCollider)
 		return;
-	// The ring grows over the area; a growing trigger reports each zombie it reaches once.
-	waveCollider->SetRadius(kRestRadius);
-	waveCollider->SetEnabled(true);
 	engine::CircleCollider2D *ring = waveCollider;
 	engine::TweenOptions grow;
 	grow.ease = engine::Ease::OutQuad;

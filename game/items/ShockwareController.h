@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/items/ItemIngameStatsConfig.h"
+
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -28,11 +30,14 @@ public:
 	// The radius the ring reaches at the end of "Active".
 	float maxRadius = 6.f;
 
+	static constexpr float kRestRadius = 0.05f;
+	static constexpr float kGrowSeconds = 0.5f;
+
 	void Active();
 	void SetDame(int64_t value);
 
 	// Ten times the squad's summed base damage.
-	static constexpr float kShockwareItemDamePercent = 10.f;
+	static constexpr float kShockwareItemDamePercent = ItemIngameStatsConfig::ShockwareItemDamePercent;
 
 protected:
 	void OnEnable() override;

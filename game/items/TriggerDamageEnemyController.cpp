@@ -1,6 +1,9 @@
 #include "game/items/TriggerDamageEnemyController.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/items/DynamiteBoxController.h"
+#include "game/squad/CharacterZombieBase.h"
 
 namespace game {
 
@@ -10,13 +13,20 @@ constexpr const char *kStayGate = "WaitCanHitStay";
 
 } // namespace
 
-void TriggerDamageEnemyController::SetDame(int64_t value, bool valueCrit, CharacterZombieBase *)
+void TriggerDamageEnemyController::SetDame(int64_t value, bool valueCrit, CharacterZombieBase *shooter)
 {
 	dame = value;
 	isCritical = valueCrit;
+	charBase = shooter ? shooter->HandleAs<CharacterZombieBase>() : engine::Handle<CharacterZombieBase>();
 }
 
-int64_t TriggerDamageEnemyController::RollDame() const { return dame; }
+int64_t TriggerDamageEnemyController::RollDame() const
+{
+	// The shooter's roll follows its power-up at once; a shooter that is gone leaves the stored damage.
+	if(CharacterZombieBase *shooter = charBase.Get())
+		return shooter->RandomDame();
+	return dame;
+}
 
 void TriggerDamageEnemyController::StartHitStay()
 {
@@ -58,6 +68,28 @@ void TriggerDamageEnemyController::OnTriggerStay(const engine::Contact &contact)
 		Damage(*contact.otherObject);
 }
 
-void TriggerDamageEnemyController::Damage(engine::GameObject &) {}
+void TriggerDamageEnemyController::Damage(engine::GameObject &other)
+{
+	if(other.CompareTag("Enemy"))
+	{
+		ZombieBase *zombie = other.GetComponentInParent<ZombieBase>();
+		if(!zombie)
+			return;
+		++hitCount;
+		zombie->Hit(RollDame(), isCritical);
+		return;
+	}
+	if(other.CompareTag("DynamiteBox"))
+		DamageBarrel(other);
+}
+
+void TriggerDamageEnemyController::DamageBarrel(engine::GameObject &barrel)
+{
+	if(DynamiteBoxController *box = barrel.GetComponentInParent<DynamiteBoxController>())
+	{
+		++hitCount;
+		box->Hit(RollDame());
+	}
+}
 
 } // namespace game

@@ -51,6 +51,7 @@ protected:
 
 private:
 	void Damage(engine::GameObject &other);
+	void DamageBarrel(engine::GameObject &barrel);
 	engine::Routine WaitCanHitStay();
 
 	int hitCount = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenOptions.h"
 
 #include <optional>
 
@@ -59,6 +60,8 @@ protected:
 private:
 	engine::Routine CountdownTime();
 	void ShowCountdownText();
+
+	engine::TweenId fillTween = engine::TweenId::None;
 };
 
 } // namespace game

@@ -61,6 +61,11 @@ void CameraController::SetCameraMinimapZoom(const LevelData &level)
 	SetCameraMinimapZoom(level.levelInfo, level.cameraBounds);
 }
 
+void CameraController::SetCameraMinimapZoom(const LevelInfoComponent &levelInfo)
+{
+	SetCameraMinimapZoom(levelInfo.info, levelInfo.cameraBounds);
+}
+
 void CameraController::OnPlayGame()
 {
 	if(hasLevelInfor && currentLevelInfor.levelType == LevelType::Dark && DarkModeControl::Exists())

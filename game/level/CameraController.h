@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/LevelData.h"
+#include "game/level/LevelInfoComponent.h"
 
 #include "engine/core/Vec.h"
 #include "engine/scene/Services.h"
@@ -45,6 +46,7 @@ public:
 	// Keeps the level's record and takes its bounds.
 	void SetCameraMinimapZoom(const LevelInfo &info, const CameraBounds &levelBounds);
 	void SetCameraMinimapZoom(const LevelData &level);
+	void SetCameraMinimapZoom(const LevelInfoComponent &levelInfo);
 	// A dark level turns the darkness on a quarter second later.
 	void OnPlayGame();
 

@@ -20,7 +20,7 @@ void DarkModeControl::SetDarkTheme(float delay)
 {
 	if(isInDark)
 		return;
-	if(engine::GameObject *mask = content.Live())
+	if(engine::GameObject *mask = content.Get())
 		mask->SetActive(true);
 	isInDark = true;
 	Invoke("DarkTrigger", std::max(delay, 0.f), [this] {
@@ -31,7 +31,7 @@ void DarkModeControl::SetDarkTheme(float delay)
 
 void DarkModeControl::CloseDark(float delay)
 {
-	engine::GameObject *mask = content.Live();
+	engine::GameObject *mask = content.Get();
 	if(!mask || !mask->ActiveSelf() || !isInDark)
 		return;
 	isInDark = false;
@@ -43,7 +43,7 @@ void DarkModeControl::CloseDark(float delay)
 
 void DarkModeControl::FollowCharacter(engine::Transform &t)
 {
-	if(engine::GameObject *mask = content.Live())
+	if(engine::GameObject *mask = content.Get())
 		mask->GetTransform().AttachAtOrigin(t);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -69,6 +70,9 @@ public:
 	engine::Colour zombieDefaultSprite = engine::Colour::White();
 	const BossConfig *bossConfig = nullptr;
 	std::function<void()> missionAction;
+	// Whether an achievement of the first 23, and one of the later ones, waits to be
+	// collected; none while the achievements are not in the scene.
+	std::function<std::pair<bool, bool>()> achievementState;
 	engine::GameObject *tutUpgradeObject = nullptr;
 	engine::GameObject *firstUpgradeItem = nullptr;
 	engine::ScrollView *scrollRect = nullptr;
@@ -128,11 +132,12 @@ protected:
 private:
 	void CheckTutorial();
 	void StopBossTween();
+	const ItemIngameInfo *LookUpItem(ItemIngameType type);
+	engine::Colour BossColour(BossType boss) const;
 
 	float zombieProgressTarget = 0.f;
 	float powerTarget = 0.f;
-	float powerFrom = 0.f;
-	float powerElapsed = -1.f;
+	engine::TweenId powerTween = engine::TweenId::None;
 	engine::TweenId bossTween = engine::TweenId::None;
 	engine::TweenId timeTween = engine::TweenId::None;
 	engine::TweenId scoreTween = engine::TweenId::None;

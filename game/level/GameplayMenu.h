@@ -2,6 +2,8 @@
 
 #include "game/framework/BaseUIMenu.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
 class Engine;
@@ -23,6 +25,10 @@ public:
 	engine::Button *playButton = nullptr;
 	engine::GameObject *characterPowerObject = nullptr;
 	engine::GameObject *blockClickObj = nullptr;
+	// Replace the map spawner's StartGame and StopSpawnZombieIdleInHome when set (tests,
+	// tools); unset, the spawner of the scene is called.
+	std::function<void()> startPhase;
+	std::function<void()> stopIdleZombies;
 	// The HUD face is shown; cleared by every scene load.
 	inline static bool isGamePlay = false;
 
@@ -42,6 +48,7 @@ protected:
 
 private:
 	void ShowFaces(bool hud, bool home);
+	void StartPhase();
 	void StartPlay();
 };
 

@@ -476,6 +476,12 @@ private:
 		Scope scope(errors, "phaseManager");
 		CheckPoints("listPosSpawPlayer", phase.listPosSpawPlayer, true);
 		CheckPoints("listPosSpawnTeamate", phase.listPosSpawnTeamate, false);
+		if(phase.listPosSpawnTeamate.size() < 2)
+		{
+			// A drop never reuses the last point, so one point would bring one teammate per level.
+			Scope list(errors, "listPosSpawnTeamate");
+			errors.Report("a level needs at least two teammate drop points");
+		}
 		CheckPoints("listPosSpawnSmallCoin", phase.listPosSpawnSmallCoin, false);
 		CheckPoints("listPosSpawnBigCoin", phase.listPosSpawnBigCoin, false);
 		CheckPoints("listPosSpawnAirdrop", phase.listPosSpawnAirdrop, false);
@@ -528,6 +534,12 @@ private:
 				{
 					Scope field(errors, "idRoom");
 					errors.Report("no room " + std::to_string(trigger.idRoom));
+				}
+				else if(trigger.idRoom == 0)
+				{
+					// Room 0 starts with play; a doorway into it would start a second chain there.
+					Scope field(errors, "idRoom");
+					errors.Report("a doorway cannot lead into room 0, which starts with play");
 				}
 				Scope area(errors, "area");
 				CheckArea(trigger.area);
@@ -630,7 +642,34 @@ LevelFile::Result LevelFile::ReadAsset(int number)
 	const std::optional<std::string> text = engine::Resources::ReadText(path);
 	if(!text)
 		return {std::nullopt, {path + ": file not found"}};
-	return Parse(*text, path);
+	Result result = Parse(*text, path);
+	if(result.level)
+	{
+		result.errors = ValidateNumber(*result.level, number, path);
+		if(!result.errors.empty())
+			result.level.reset();
+	}
+	return result;
+}
+
+bool LevelFile::IsBonusNumber(int number)
+{
+	// Bonus levels are the even indices from 2 on, shown as levels 3, 5, 7 and 9.
+	const int index = number - 1;
+	return index >= 2 && index % 2 == 0;
+}
+
+std::vector<std::string> LevelFile::ValidateNumber(const LevelData &level, int number, std::string_view path)
+{
+	DataErrors errors{std::string(path)};
+	if(level.phaseManager.isLevelBonus != IsBonusNumber(number))
+	{
+		DataErrors::Scope phase(errors, "phaseManager");
+		DataErrors::Scope field(errors, "isLevelBonus");
+		errors.Report(std::string("level ") + std::to_string(number) + (IsBonusNumber(number) ? " is a bonus level" : " is not a bonus level")
+			+ ": the level sequence treats it so");
+	}
+	return errors.Messages();
 }
 
 std::vector<std::string> LevelFile::Validate(const LevelData &level, std::string_view path)

@@ -9,6 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tags.h"
+#include "game/level/GroundPosSpawnZombieController.h"
+#include "game/level/LevelInfoComponent.h"
+#include "game/level/LevelTemplates.h"
+#include "game/level/MissionSpotController.h"
+#include "game/level/PhaseManager.h"
+#include "game/level/RoomController.h"
+#include "game/level/TriggerBlack.h"
+#include "game/level/TriggerPlayerMoveNextRoomController.h"
 
 namespace game {
 
@@ -73,6 +81,91 @@ void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Dec
 	sprite.SetOrderInLayer(decoration.order);
 }
 
+engine::GameObject &Place(engine::Scene &scene, engine::GameObject &parent, const std::string &name, engine::Vec2 at, bool active = true)
+{
+	engine::GameObject &object = scene.CreateObject(name, &parent, active);
+	object.GetTransform().SetPosition(at);
+	return object;
+}
+
+std::vector<engine::Transform *> PlacePoints(engine::Scene &scene, engine::GameObject &parent, const std::string &name,
+	const std::vector<engine::Vec2> &points)
+{
+	engine::GameObject &group = scene.CreateObject(name, &parent);
+	std::vector<engine::Transform *> out;
+	out.reserve(points.size());
+	for(size_t i = 0; i < points.size(); ++i)
+		out.push_back(&Place(scene, group, name + "_" + std::to_string(i), points[i]).GetTransform());
+	return out;
+}
+
+// The breakable props are the pickups' templates; a level built without them still
+// shows where they stand, tagged as the squad's shots expect.
+void BuildProp(engine::Scene &scene, engine::GameObject &parent, const PropInfo &prop, size_t index)
+{
+	const bool crate = prop.kind == "Crate";
+	const std::string path = crate ? LevelLoader::kCrateTemplate : LevelLoader::kBarrelTemplate;
+	engine::Templates &templates = scene.GetEngine().GetTemplates();
+	if(templates.HasTemplate(path))
+	{
+		engine::SpawnArgs args;
+		args.parent = &parent;
+		args.position = engine::Vec3(prop.position, 0.f);
+		templates.Instantiate(path, args);
+		return;
+	}
+	engine::GameObject &object = Place(scene, parent, prop.kind + "_" + std::to_string(index), prop.position);
+	object.SetTag(crate ? "WoodBoxBuff" : "DynamiteBox");
+}
+
+void BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelData &level)
+{
+	const PhaseSettings &settings = level.phaseManager;
+	// The spawner's points and rooms are its children and are filled in before its first
+	// frame, which is when it and the rooms start.
+	engine::GameObject &object = scene.CreateObject("PhaseManager", &root);
+	PhaseManager &phase = object.AddComponent<PhaseManager>();
+	phase.SetFrom(settings);
+	phase.bounds = level.cameraBounds;
+
+	engine::GameObject &holes = scene.CreateObject("GroundSpawns", &object);
+	for(size_t i = 0; i < settings.listGroundSpawnZombie.size(); ++i)
+	{
+		const GroundSpawnPoint &point = settings.listGroundSpawnZombie[i];
+		GroundPosSpawnZombieController &hole = LevelTemplates::BuildGroundSpawn(Place(scene, holes, "GroundSpawn_" + std::to_string(i), point.position));
+		hole.isSpawning = point.isSpawning;
+		hole.isWaitSpawn = point.isWaitSpawn;
+		phase.listGroundSpawnZombie.push_back(&hole);
+	}
+	phase.listPosSpawPlayer = PlacePoints(scene, object, "PosSpawPlayer", settings.listPosSpawPlayer);
+	phase.posSpawPlayer = phase.listPosSpawPlayer.empty() ? nullptr : phase.listPosSpawPlayer.front();
+	phase.listPosSpawnTeamate = PlacePoints(scene, object, "PosSpawnTeamate", settings.listPosSpawnTeamate);
+	phase.listPosSpawnSmallCoin = PlacePoints(scene, object, "PosSpawnSmallCoin", settings.listPosSpawnSmallCoin);
+	phase.listPosSpawnBigCoin = PlacePoints(scene, object, "PosSpawnBigCoin", settings.listPosSpawnBigCoin);
+	phase.listPosSpawnAirdrop = PlacePoints(scene, object, "PosSpawnAirdrop", settings.listPosSpawnAirdrop);
+
+	engine::GameObject &rooms = scene.CreateObject("Rooms", &object);
+	for(size_t i = 0; i < level.rooms.size(); ++i)
+	{
+		const RoomInfo &info = level.rooms[i];
+		engine::GameObject &roomObject = scene.CreateObject("Room_" + std::to_string(i), &rooms);
+		RoomController &room = roomObject.AddComponent<RoomController>();
+		room.SetFrom(info);
+		if(info.tutorialZombieGroundSpawn >= 0 && static_cast<size_t>(info.tutorialZombieGroundSpawn) < phase.listGroundSpawnZombie.size())
+			room.tutorialZombieGroundSpawn = phase.listGroundSpawnZombie[static_cast<size_t>(info.tutorialZombieGroundSpawn)];
+		for(size_t m = 0; m < info.listMissionInRoom.size(); ++m)
+		{
+			const MissionSpot &spot = info.listMissionInRoom[m];
+			// Spots wait hidden until the room makes one of them its mission.
+			MissionSpotController &mission = LevelTemplates::BuildMissionSpot(Place(scene, roomObject, "Mission_" + std::to_string(m), spot.position, false));
+			mission.missionType = spot.missionType;
+			mission.missionName = spot.missionName;
+			room.listMissionInRoom.push_back(&mission);
+		}
+		phase.listRoomOfMap.push_back(&room);
+	}
+}
+
 } // namespace
 
 engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &level, engine::GameObject *parent)
@@ -85,6 +178,25 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 		BuildWall(scene, walls, level.walls[i], i, wallLayer);
 	for(size_t i = 0; i < level.decorations.size(); ++i)
 		BuildDecoration(scene, decor, level.decorations[i], i);
+	root.AddComponent<LevelInfoComponent>().SetFrom(level.levelInfo, level.cameraBounds);
+
+	engine::GameObject &triggers = scene.CreateObject("RoomTriggers", &root);
+	for(size_t i = 0; i < level.roomTriggers.size(); ++i)
+	{
+		const RoomTrigger &trigger = level.roomTriggers[i];
+		engine::GameObject &object = Place(scene, triggers, "RoomTrigger_" + std::to_string(i), trigger.area.Centre());
+		LevelTemplates::BuildRoomTrigger(object, {trigger.area.Width(), trigger.area.Height()}).idRoom = trigger.idRoom;
+	}
+	engine::GameObject &covers = scene.CreateObject("DarkCovers", &root);
+	for(size_t i = 0; i < level.darkCovers.size(); ++i)
+	{
+		const engine::Rect &area = level.darkCovers[i].area;
+		LevelTemplates::BuildDarkCover(Place(scene, covers, "DarkCover_" + std::to_string(i), area.Centre()), {area.Width(), area.Height()});
+	}
+	engine::GameObject &props = scene.CreateObject("Props", &root);
+	for(size_t i = 0; i < level.props.size(); ++i)
+		BuildProp(scene, props, level.props[i], i);
+	BuildSpawner(scene, root, level);
 
 	// The grid reads the level's own outlines rather than the physics world, so the scan
 	// is exact at once and does not wait for the colliders' first step.

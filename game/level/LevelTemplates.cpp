@@ -1,7 +1,65 @@
 #include "game/level/LevelTemplates.h"
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Tags.h"
+#include "game/level/GroundPosSpawnZombieController.h"
+#include "game/level/MissionSpotController.h"
+#include "game/level/TriggerBlack.h"
+#include "game/level/TriggerPlayerMoveNextRoomController.h"
+
 namespace game {
 
-void LevelTemplates::Register(engine::Engine &) {}
+namespace {
+
+void TriggerBox(engine::GameObject &object, engine::Vec2 size)
+{
+	const int area = engine::Layers::NameToLayer("Area");
+	if(area >= 0)
+		object.SetLayer(area);
+	auto &box = object.AddComponent<engine::BoxCollider2D>(size);
+	box.SetTrigger(true);
+}
+
+} // namespace
+
+GroundPosSpawnZombieController &LevelTemplates::BuildGroundSpawn(engine::GameObject &object)
+{
+	return object.AddComponent<GroundPosSpawnZombieController>();
+}
+
+TriggerPlayerMoveNextRoomController &LevelTemplates::BuildRoomTrigger(engine::GameObject &object, engine::Vec2 size)
+{
+	TriggerBox(object, size);
+	return object.AddComponent<TriggerPlayerMoveNextRoomController>();
+}
+
+TriggerBlack &LevelTemplates::BuildDarkCover(engine::GameObject &object, engine::Vec2 size)
+{
+	engine::ShapeDesc desc;
+	desc.size = size;
+	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, engine::Colour::Rgb(0, 0, 0));
+	sprite.SetSortingLayer("AboveWall");
+	TriggerBox(object, size);
+	auto &cover = object.AddComponent<TriggerBlack>();
+	cover.sprite = &sprite;
+	return cover;
+}
+
+MissionSpotController &LevelTemplates::BuildMissionSpot(engine::GameObject &object)
+{
+	return object.AddComponent<MissionSpotController>();
+}
+
+void LevelTemplates::Register(engine::Engine &engine)
+{
+	engine::Templates &templates = engine.GetTemplates();
+	templates.RegisterTemplate("Templates/Level/GroundSpawn", [](engine::GameObject &root, const engine::TemplateArgs &) { BuildGroundSpawn(root); });
+	templates.RegisterTemplate("Templates/Level/RoomTrigger", [](engine::GameObject &root, const engine::TemplateArgs &) { BuildRoomTrigger(root, {1.f, 1.f}); });
+	templates.RegisterTemplate("Templates/Level/DarkCover", [](engine::GameObject &root, const engine::TemplateArgs &) { BuildDarkCover(root, {1.f, 1.f}); });
+	templates.RegisterTemplate("Templates/Level/MissionSpot", [](engine::GameObject &root, const engine::TemplateArgs &) { BuildMissionSpot(root); });
+}
 
 } // namespace game

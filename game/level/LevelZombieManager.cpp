@@ -7,7 +7,9 @@
 #include "game/data/GameData.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/LevelFile.h"
+#include "game/level/CameraController.h"
 #include "game/level/LevelLoader.h"
+#include "game/level/PhaseManager.h"
 #include "game/store/TrackingManager.h"
 
 #include <algorithm>
@@ -85,6 +87,7 @@ bool LevelZombieManager::Build(int32_t indexLevel, bool &fellBack)
 		fellBack = number != indexLevel;
 		engine::GameObject &root = LevelLoader::Build(GetScene(), *result.level, &Owner());
 		ObjLevel = root.GetHandle();
+		levelData = std::move(result.level);
 		builtNumber = number;
 		return true;
 	}
@@ -92,7 +95,18 @@ bool LevelZombieManager::Build(int32_t indexLevel, bool &fellBack)
 	return false;
 }
 
-void LevelZombieManager::AfterBuild() {}
+void LevelZombieManager::AfterBuild()
+{
+	if(levelData)
+	{
+		if(CameraController *camera = CameraController::TryGet())
+			camera->SetCameraMinimapZoom(*levelData);
+	}
+	else
+		engine::Log::Error("level " + linkLevel + " has no camera bounds");
+	if(PhaseManager *phase = PhaseManager::TryGet())
+		phase->SpawnCharacter();
+}
 
 void LevelZombieManager::UpdateCounters()
 {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/level/LevelData.h"
+
 #include "engine/routine/Routine.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Services.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -33,6 +36,8 @@ public:
 	static int32_t StartAssetNumber(int32_t currentLevel);
 	// The number of the level actually built (differs from the asked one after a fallback).
 	int32_t BuiltLevelNumber() const { return builtNumber; }
+	// The record of the level built; null before a level is built.
+	const LevelData *Level() const { return levelData ? &*levelData : nullptr; }
 
 protected:
 	void OnStart() override;
@@ -45,6 +50,7 @@ private:
 	void AfterBuild();
 	void UpdateCounters();
 
+	std::optional<LevelData> levelData;
 	int32_t builtNumber = 0;
 	bool loadedOnStart = false;
 };

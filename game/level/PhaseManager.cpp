@@ -7,12 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/GameData.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/AbbrevationUtility.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
+#include "game/items/SmallCoinIngameController.h"
+#include "game/level/CameraController.h"
+#include "game/level/GamePlayUI.h"
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/RoomController.h"
+#include "game/level/ZombieModeManager.h"
+#include "game/squad/CharacterZombieBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,7 +284,9 @@ void PhaseManager::SpawnCharacter()
 	for(size_t i = 0; i < characters.size(); ++i)
 	{
 		const engine::Vec2 at = i == 0 ? start : start + RingOffset();
-		JoinSquad(characters[i].id, at, i == 0);
+		// The first member leads as a bot that waits at the central point.
+		if(CharacterZombieBase *member = JoinSquad(characters[i].id, at, i == 0); member && i == 0)
+			member->StopBotMoveCenter();
 	}
 }
 
@@ -357,7 +365,8 @@ engine::Routine PhaseManager::FlyPlane(engine::Transform *point)
 	const engine::Vec2 entry{target.x, limits.top + kPlaneMargin};
 	const engine::Vec2 exit{target.x, limits.bottom - kPlaneMargin};
 	PoolingManager *pool = PoolingManager::TryGet();
-	engine::GameObject *plane = pool ? pool->GetObject(NamePrefabPool::Plane, engine::Vec3(entry, 0.f)) : nullptr;
+	const bool hasPlane = pool && (pool->FindPool(NamePrefabPool::Plane) || GetEngine().GetTemplates().HasPoolKind(static_cast<int>(NamePrefabPool::Plane)));
+	engine::GameObject *plane = hasPlane ? pool->GetObject(NamePrefabPool::Plane, engine::Vec3(entry, 0.f)) : nullptr;
 	if(!plane)
 	{
 		// Without a plane the teammate is simply set down.
@@ -589,23 +598,135 @@ namespace game {
 
 engine::Vec2 PhaseManager::CentralPoint() const
 {
+	if(ZombieModeManager::Exists() && ZombieModeManager::Instance().TransPosCentralCharacter())
+		return ZombieModeManager::Instance().PosCentralCharacter();
 	return posSpawPlayer ? PointOf(posSpawPlayer) : engine::Vec2{};
 }
-int32_t PhaseManager::AliveSquadCount() const { return 0; }
-bool PhaseManager::IsLoseSetEasyLevel() const { return false; }
-bool PhaseManager::LevelEnded() const { return false; }
-void PhaseManager::SetStartPosCentral(engine::Vec2) {}
-bool PhaseManager::HasCharacterStartSpawn(int32_t) const { return false; }
-void PhaseManager::JoinSquad(int32_t, engine::Vec2, bool) {}
-void PhaseManager::DropTeamate(engine::Transform *, int32_t) {}
+
+int32_t PhaseManager::AliveSquadCount() const
+{
+	return ZombieModeManager::Exists() ? static_cast<int32_t>(ZombieModeManager::Instance().listPlayerAlive.size()) : 0;
+}
+
+bool PhaseManager::IsLoseSetEasyLevel() const
+{
+	return ZombieModeManager::Exists() && ZombieModeManager::Instance().IsLoseSetEasyLevel();
+}
+
+bool PhaseManager::LevelEnded() const
+{
+	if(!ZombieModeManager::Exists())
+		return false;
+	const ZombieModeManager &level = ZombieModeManager::Instance();
+	return level.isWin || level.isLose;
+}
+
+void PhaseManager::SetStartPosCentral(engine::Vec2 p)
+{
+	if(ZombieModeManager::Exists())
+		ZombieModeManager::Instance().SetStartPosCentral(p.x, p.y);
+}
+
+bool PhaseManager::HasCharacterStartSpawn(int32_t id) const
+{
+	if(!ZombieModeManager::Exists())
+		return false;
+	for(const CharacterZombieBase *member : ZombieModeManager::Instance().listPlayerAlive)
+		if(member && !member->isDead && member->config && member->config->id == id)
+			return true;
+	return false;
+}
+
+CharacterZombieBase *PhaseManager::JoinSquad(int32_t id, engine::Vec2 p, bool bot)
+{
+	if(!GameData::IsInstanceValid())
+		return nullptr;
+	const CharConfig *config = GameData::I().GetConfigCharaterById(id);
+	if(!config || config->objCharater.empty())
+		return nullptr;
+	engine::SpawnArgs args;
+	args.parent = &Owner();
+	args.position = engine::Vec3(p, 0.f);
+	engine::GameObject *object = GetEngine().GetTemplates().Instantiate(config->objCharater, args);
+	CharacterZombieBase *member = object ? object->GetComponentInChildren<CharacterZombieBase>() : nullptr;
+	if(!member)
+		return nullptr;
+	member->SetBot(bot);
+	member->ActiveStatus();
+	// Before play the squad stands still and holds its fire.
+	const bool playing = ZombieModeManager::Exists() && ZombieModeManager::Instance().isPlayGame;
+	if(!playing)
+		member->SetCanAim(false);
+	if(ZombieModeManager::Exists())
+		ZombieModeManager::Instance().AddPlayerToList(member);
+	return member;
+}
+
+void PhaseManager::DropTeamate(engine::Transform *point, int32_t characterId)
+{
+	if(!point)
+		return;
+	PoolingManager *pool = PoolingManager::TryGet();
+	engine::GameObject *teamate = pool ? pool->GetObject(NamePrefabPool::TeamateIngame, engine::Vec3(PointOf(point), 0.f)) : nullptr;
+	if(!teamate)
+		return;
+	lastDropCharacterId = characterId;
+	lastDrop = teamate->GetHandle();
+}
+
 void PhaseManager::SetUpAirDrop(engine::GameObject &) {}
-void PhaseManager::SetUpCoin(engine::GameObject &, engine::Transform *) {}
-void PhaseManager::HandIdleZombie(engine::GameObject &, float, GroundPosSpawnZombieController &) {}
+
+void PhaseManager::SetUpCoin(engine::GameObject &coin, engine::Transform *point)
+{
+	if(SmallCoinIngameController *small = coin.GetComponent<SmallCoinIngameController>())
+	{
+		small->SetOrderLayer("Character");
+		small->EnableCollider();
+		small->SetTranSpawn(point ? &point->Owner() : nullptr);
+	}
+}
+
+void PhaseManager::HandIdleZombie(engine::GameObject &object, float level, GroundPosSpawnZombieController &point)
+{
+	ZombieBase *zombie = object.GetComponent<ZombieBase>();
+	if(!zombie)
+		return;
+	zombie->SpawInRoom(nullptr, level, false, true, 0);
+	zombie->posGroundSpawn = point.Owner().GetHandle();
+}
+
 void PhaseManager::StartTutorial() {}
-void PhaseManager::CameraPlayGame() {}
-void PhaseManager::PlayGame() {}
-void PhaseManager::HudBonusStart() {}
-void PhaseManager::HudBonusTime(const std::string &) {}
-void PhaseManager::HudTimeUpEffect() {}
+
+void PhaseManager::CameraPlayGame()
+{
+	if(CameraController::Exists())
+		CameraController::Instance().OnPlayGame();
+}
+
+void PhaseManager::PlayGame()
+{
+	if(ZombieModeManager::Exists())
+		ZombieModeManager::Instance().PlayGame();
+}
+
+void PhaseManager::HudBonusStart()
+{
+	if(!GamePlayUI::Exists())
+		return;
+	GamePlayUI::Instance().ActiveUILevelBonus();
+	GamePlayUI::Instance().SetTimeText(AbbrevationUtility::AbbrevationTimeAuto(currentTimePlayLevelBonus));
+}
+
+void PhaseManager::HudBonusTime(const std::string &text)
+{
+	if(GamePlayUI::Exists())
+		GamePlayUI::Instance().SetTimeText(text);
+}
+
+void PhaseManager::HudTimeUpEffect()
+{
+	if(GamePlayUI::Exists())
+		GamePlayUI::Instance().EffectTimeTextTimeup();
+}
 
 } // namespace game

@@ -19,6 +19,7 @@ class Transform;
 
 namespace game {
 
+class CharacterZombieBase;
 class GamePlayTutorial;
 class GroundPosSpawnZombieController;
 class RoomController;
@@ -129,6 +130,10 @@ public:
 	engine::Rect ViewRect() const;
 	int32_t IdleZombiesAlive() const;
 	int32_t AliveSquadCount() const;
+	// The teammate pickup set down last and the character it carries (its kind is the
+	// pickup's to take when it is collected).
+	engine::Handle<engine::GameObject> LastDrop() const { return lastDrop; }
+	int32_t LastDropCharacterId() const { return lastDropCharacterId; }
 
 protected:
 	void OnCreate() override;
@@ -161,8 +166,8 @@ private:
 	bool LevelEnded() const;
 	void SetStartPosCentral(engine::Vec2 p);
 	bool HasCharacterStartSpawn(int32_t id) const;
-	// Creates character id at p and adds it to the squad; the first one leads as the bot.
-	void JoinSquad(int32_t id, engine::Vec2 p, bool bot);
+	// Creates character id at p (its configured template) and adds it to the squad.
+	CharacterZombieBase *JoinSquad(int32_t id, engine::Vec2 p, bool bot);
 	void DropTeamate(engine::Transform *point, int32_t characterId);
 	void SetUpAirDrop(engine::GameObject &crate);
 	void SetUpCoin(engine::GameObject &coin, engine::Transform *point);
@@ -175,6 +180,8 @@ private:
 	void HudTimeUpEffect();
 
 	bool gameStarted = false;
+	engine::Handle<engine::GameObject> lastDrop;
+	int32_t lastDropCharacterId = -1;
 	std::vector<engine::Handle<engine::GameObject>> idleZombies;
 	std::vector<GroundPosSpawnZombieController *> candidates;
 };

@@ -5,12 +5,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameData.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/GamePlayUI.h"
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/MissionSpotController.h"
 #include "game/level/PhaseManager.h"
+#include "game/level/ZombieModeManager.h"
 #include "game/store/TrackingManager.h"
 
 #include <algorithm>
@@ -185,8 +188,7 @@ void RoomController::OnStart()
 			mission->SetMissionActive(false);
 	totalZombieOfRoom = TotalKillsOfSchedule();
 	// Only the active room writes the kill bar and the boss track.
-	const PhaseManager *phase = PhaseManager::TryGet();
-	if(!phase || phase->CurrentRoom() == this)
+	if(IsActiveRoom())
 		ShowProgressOnHud();
 }
 
@@ -638,16 +640,92 @@ namespace game {
 
 // ---- the pieces the room talks to ----
 
-void RoomController::HandToZombie(engine::GameObject &, float, bool, int32_t, GroundPosSpawnZombieController *) {}
-void RoomController::RememberTutorialZombie(engine::GameObject &) {}
-void RoomController::SetLayerZombieMission(std::string_view) {}
-void RoomController::AddScore(ZombieBase *) {}
-void RoomController::CollectCoins(int64_t) {}
-bool RoomController::LevelEnded() const { return false; }
-void RoomController::TutorialKill() {}
-void RoomController::HudProgress() {}
-void RoomController::HudBossTrack() {}
-void RoomController::HudBossNotice(BossType) {}
-void RoomController::KillBanner() {}
+void RoomController::HandToZombie(engine::GameObject &object, float level, bool tutorial, int32_t waveId, GroundPosSpawnZombieController *point)
+{
+	ZombieBase *zombie = object.GetComponent<ZombieBase>();
+	if(!zombie)
+		return;
+	zombie->SpawInRoom(this, level, tutorial, false, waveId);
+	if(point)
+		zombie->posGroundSpawn = point->Owner().GetHandle();
+}
+
+void RoomController::RememberTutorialZombie(engine::GameObject &object)
+{
+	if(ZombieBase *zombie = object.GetComponent<ZombieBase>())
+		listZombieTutorial.push_back(object.HandleOf(zombie));
+}
+
+void RoomController::SetLayerZombieMission(std::string_view layer)
+{
+	for(const engine::Handle<ZombieBase> &handle : listZombieTutorial)
+		if(ZombieBase *zombie = handle.Live())
+			zombie->SetSortingLayer(layer);
+}
+
+void RoomController::AddScore(ZombieBase *zombie)
+{
+	if(zombie && ZombieModeManager::Exists())
+		ZombieModeManager::Instance().InscreaseScore(zombie->GetZombieScore());
+}
+
+void RoomController::CollectCoins(int64_t coins)
+{
+	if(ZombieModeManager::Exists())
+		ZombieModeManager::Instance().CollectCoin(coins);
+}
+
+bool RoomController::LevelEnded() const
+{
+	if(!ZombieModeManager::Exists())
+		return false;
+	const ZombieModeManager &level = ZombieModeManager::Instance();
+	return level.isWin || level.isLose;
+}
+
+void RoomController::TutorialKill()
+{
+	const PhaseManager *phase = PhaseManager::TryGet();
+	if(!phase || !phase->gamePlayTutorial || !GameData::IsInstanceValid() || GameData::I().JoystickTut())
+		return;
+	// Twenty counted kills end the first-play tutorial; its teammate comes from the tutorial itself.
+	if(killedZoombieCount >= 20)
+		GameData::I().SetJoystickTut(true);
+}
+
+void RoomController::HudProgress()
+{
+	if(GamePlayUI::Exists() && IsActiveRoom())
+		GamePlayUI::Instance().CheckZombieProgress(killedZoombieCount, totalZombieOfRoom);
+}
+
+void RoomController::HudBossTrack()
+{
+	if(!GamePlayUI::Exists())
+		return;
+	std::vector<BossType> bosses;
+	bosses.reserve(listBossInfor.size());
+	for(const BossInfor &boss : listBossInfor)
+		bosses.push_back(boss.bossType);
+	GamePlayUI::Instance().SetUpBossProgress(bosses);
+}
+
+void RoomController::HudBossNotice(BossType boss)
+{
+	if(GamePlayUI::Exists())
+		GamePlayUI::Instance().ActiveBossNotifi(true, boss);
+}
+
+void RoomController::KillBanner()
+{
+	if(GamePlayUI::Exists())
+		GamePlayUI::Instance().ActiveKillTextEffect("");
+}
+
+bool RoomController::IsActiveRoom() const
+{
+	const PhaseManager *phase = PhaseManager::TryGet();
+	return !phase || phase->CurrentRoom() == this;
+}
 
 } // namespace game

@@ -145,6 +145,7 @@ private:
 	void HudBossTrack();
 	void HudBossNotice(BossType boss);
 	void KillBanner();
+	bool IsActiveRoom() const;
 
 	bool batchPending = false;
 	bool bonusPending = false;

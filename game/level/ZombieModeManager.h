@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/Enums.h"
+#include "game/items/ItemIngameStatsConfig.h"
 
 #include "engine/core/Vec.h"
 #include "engine/physics/LayerMask.h"
@@ -29,11 +30,14 @@ class CharacterZombieBase;
 class ZombieModeManager : public engine::SceneService<ZombieModeManager> {
 public:
 	// Values of the in-level item table that item use applies.
-	static constexpr float HealNormalItemPercent = 50.f;
-	static constexpr int32_t TotalRocketOneTime = 20;
-	static constexpr float PercentIncreaseCoinEndgame = 0.3f;
-	static constexpr float PercentIncreaseTotalDamageTeamate = 0.25f;
-	static constexpr float PercentIncreaseHPTeamate = 0.4f;
+	static constexpr float HealNormalItemPercent = ItemIngameStatsConfig::HealNormalItemPercent;
+	static constexpr int32_t TotalRocketOneTime = ItemIngameStatsConfig::TotalRocketOneTime;
+	static constexpr float PercentIncreaseCoinEndgame = ItemIngameStatsConfig::PercentIncreaseCoinEndgame;
+	static constexpr float PercentIncreaseTotalDamageTeamate = ItemIngameStatsConfig::PercentIncreaseTotalDamageTeamate;
+	static constexpr float PercentIncreaseHPTeamate = ItemIngameStatsConfig::PercentIncreaseHPTeamate;
+	// Seconds between two rockets of a rocket rain, and how long pooled item effects stay.
+	static constexpr float kRocketGap = 0.2f;
+	static constexpr float kEffectSeconds = 3.f;
 	// Delays of the hand-over to the end popups, in game seconds.
 	static constexpr float kWinPopupDelay = 3.f;
 	static constexpr float kRevivePopupDelay = 2.f;
@@ -76,6 +80,9 @@ public:
 	float percentIncreaseCoinEndgame = 0.f;
 	float percentIncreaseTotalDamageTeamate = 0.f;
 	float percentIncreaseHPTeamate = 0.f;
+
+	// Game seconds at PlayGame: the end popups show the time survived from it.
+	double startPlayTime = 0.0;
 
 	static inline int32_t lastLevelPlay = 0;
 	static inline int32_t totalCountLoseWithLevel = 0;
@@ -131,10 +138,15 @@ public:
 	// Starts the power cycle afresh.
 	void DelayPow();
 
+	// One physics step of the central point for a stick direction (zero: released).
+	void MoveCentralPoint(engine::Vec2 direction, float step);
+
 	// The camera size wanted for n living members.
 	static float CameraSizeForMembers(size_t livingMembers);
 	// The size last asked of the camera (the base size until a change is asked).
 	float RequestedCameraSize() const { return requestedCameraSize; }
+	// Rockets fired by rocket rains of this run.
+	int32_t RocketsFired() const { return rocketsFired; }
 	// The power bar's last shown state (count, total).
 	int32_t ShownPowCount() const { return shownPowCount; }
 	int32_t ShownPowTotal() const { return shownPowTotal; }
@@ -154,13 +166,18 @@ private:
 	void AfterSquadChanged();
 	void ShowEndPopup(bool won);
 	void FireRocket(engine::Vec3 target);
+	bool CanPower() const;
 
 	float requestedCameraSize = 9.5f;
 	int32_t shownPowCount = 0;
 	int32_t shownPowTotal = 0;
 	// Reused every physics step so that moving the central point allocates nothing.
 	std::vector<engine::Vec2> nearPositions;
+	std::vector<engine::Vec2> alivePositions;
 	std::vector<engine::Collider2D *> enemyBuffer;
+	std::vector<engine::Transform *> enemyTransforms;
+	std::vector<CharacterZombieBase *> reviveBuffer;
+	int32_t rocketsFired = 0;
 };
 
 } // namespace game

@@ -5,12 +5,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
 #include "game/enemies/BossTemplates.h"
+#include "game/enemies/ZombieTemplates.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/HudTemplates.h"
+#include "game/level/LevelEndTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
+#include "game/squad/SquadTemplates.h"
+#include "game/squad/CharacterTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
+#include "game/shell/HeadlessRun.h"
+#include "game/shell/RunRecorder.h"
 #include "game/shell/ServiceRoot.h"
 
 namespace game {
@@ -44,10 +51,17 @@ void Register(engine::Engine &engine)
 	if(!engine.FindSystem<RigLibrary>())
 		engine.AddSystem<RigLibrary>(engine.GetSettings().assetsRoot);
 	BossTemplates::Register(engine);
+	if(!RunRecorder::Of(engine))
+		engine.AddSystem<RunRecorder>(engine);
+	LevelEndTemplates::Register(engine);
 	ItemTemplates::Register(engine);
+	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
+	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
+	SquadTemplates::Register(engine);
+	ZombieTemplates::Register(engine);
 }
 
 void Boot(engine::Engine &engine)
@@ -56,21 +70,15 @@ void Boot(engine::Engine &engine)
 	engine.Scenes().LoadSceneNow(engine.GetSettings().gallery ? GalleryScene::kName : EngineTestScene::kName);
 }
 
-bool HeadlessRunFinished(engine::Engine &)
+bool HeadlessRunFinished(engine::Engine &engine)
 {
-	// The engine test scene has no end; a headless run of it stops at its time limit.
-	return false;
+	const RunRecorder *recorder = RunRecorder::Of(engine);
+	return recorder && recorder->Finished();
 }
 
 std::string HeadlessSummary(engine::Engine &engine, int64_t frames)
 {
-	engine::Json line = engine::Json::object();
-	line["scene"] = std::string(engine.Scenes().ActiveSceneName());
-	line["result"] = "timeout";
-	line["seconds"] = static_cast<double>(engine.Time().GameMicros()) / 1e6;
-	line["frames"] = frames;
-	line["seed"] = engine.RunSeed();
-	return line.dump();
+	return HeadlessRun::Read(engine, frames).ToJsonLine();
 }
 
 } // namespace game

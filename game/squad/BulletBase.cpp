@@ -3,13 +3,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/PoolingManager.h"
+#include "game/items/DynamiteBoxController.h"
+#include "game/items/WoodBoxBuffController.h"
 #include "game/squad/CharacterAudioController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -90,6 +96,7 @@ void BulletBase::MoveBullet()
 	flightTime = 0.f;
 	piercesLeft = std::max(0, pierceCount);
 	struck.clear();
+	lastPosition = Owner().GetTransform().Position().XY();
 	if(!rb)
 		return;
 	// The launch sets the velocity outright: a reused projectile never keeps speed from
@@ -116,10 +123,30 @@ void BulletBase::OnFixedUpdate(float step)
 	if(!flying)
 		return;
 	flightTime += step;
+	Sweep();
+	if(!flying)
+		return;
 	// A shot that touched nothing (open space, or a wall it slipped past) is retired so it
 	// never flies on for good and the pool stays small.
 	if(flightTime >= lifeTime)
 		DestroyBullet(TypeBulletTrigger::None);
+}
+
+void BulletBase::Sweep()
+{
+	const engine::Vec2 position = Owner().GetTransform().Position().XY();
+	const engine::Vec2 from = lastPosition;
+	lastPosition = position;
+	engine::PhysicsWorld *physics = GetEngine().FindSystem<engine::PhysicsWorld>();
+	if(!physics)
+		return;
+	const std::optional<engine::RayHit> hit = physics->Linecast(from, position, sweepLayermask, false);
+	if(!hit || !hit->collider || &hit->collider->Owner() == &Owner())
+		return;
+	HandleContact(hit->collider->Owner());
+	// A shot that ended on what the sweep found stops where it touched it.
+	if(!flying)
+		Owner().GetTransform().SetPosition(hit->point);
 }
 
 void BulletBase::OnTriggerEnter(const engine::Contact &contact)
@@ -129,12 +156,91 @@ void BulletBase::OnTriggerEnter(const engine::Contact &contact)
 	HandleContact(*contact.otherObject);
 }
 
-bool BulletBase::HandleContact(engine::GameObject &)
+bool BulletBase::HandleContact(engine::GameObject &other)
 {
+	if(!flying)
+		return false;
+	if(other.CompareTag("Enemy"))
+	{
+		engine::GameObject *zombie = ZombieObjectOf(other);
+		if(zombie)
+		{
+			for(const auto &done : struck)
+				if(done.Unchecked() == zombie && done.SameLife())
+					return false;
+		}
+		++hitCount;
+		if(zombie)
+		{
+			StrikeZombie(*zombie);
+			if(piercesLeft > 0)
+			{
+				--piercesLeft;
+				struck.push_back(zombie->GetHandle());
+				return true;
+			}
+		}
+		DestroyBullet(TypeBulletTrigger::Body);
+		return true;
+	}
+	if(other.CompareTag("WoodBoxBuff") || other.CompareTag("DynamiteBox"))
+	{
+		++hitCount;
+		StrikeProp(other);
+		DestroyBullet(TypeBulletTrigger::Decor);
+		return true;
+	}
+	if(other.Layer() == kWallLayer)
+	{
+		DestroyBullet(TypeBulletTrigger::Wall);
+		return true;
+	}
 	return false;
 }
 
-void BulletBase::StrikeInBlast(engine::GameObject &) {}
+engine::GameObject *BulletBase::ZombieObjectOf(engine::GameObject &object)
+{
+	ZombieBase *zombie = object.GetComponentInParent<ZombieBase>();
+	return zombie ? &zombie->Owner() : nullptr;
+}
+
+void BulletBase::StrikeZombie(engine::GameObject &object)
+{
+	ZombieBase *zombie = object.GetComponent<ZombieBase>();
+	if(!zombie)
+		return;
+	zombie->Hit(dame, isCritical);
+	if(bulletEffect == BulletEffect::Slow)
+		zombie->Slowdown(slowPercent);
+	else if(bulletEffect == BulletEffect::Flame)
+		ApplyBurn(*zombie);
+}
+
+void BulletBase::StrikeProp(engine::GameObject &prop)
+{
+	if(prop.CompareTag("WoodBoxBuff"))
+	{
+		if(WoodBoxBuffController *crate = prop.GetComponentInParent<WoodBoxBuffController>())
+			crate->Hit(dame);
+		return;
+	}
+	if(DynamiteBoxController *barrel = prop.GetComponentInParent<DynamiteBoxController>())
+		barrel->Hit(dame);
+}
+
+void BulletBase::StrikeInBlast(engine::GameObject &object)
+{
+	if(object.CompareTag("Enemy"))
+	{
+		if(ZombieBase *zombie = object.GetComponentInParent<ZombieBase>())
+			zombie->Hit(dame, isCritical);
+		return;
+	}
+	if(object.CompareTag("WoodBoxBuff") || object.CompareTag("DynamiteBox"))
+		StrikeProp(object);
+}
+
+void BulletBase::ApplyBurn(ZombieBase &) {}
 
 void BulletBase::StopFlight(TypeBulletTrigger)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Vec.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/framework/Enums.h"
@@ -22,6 +23,7 @@ namespace game {
 
 class CharacterAudioController;
 class Debuff;
+class ZombieBase;
 
 // The extra effect a projectile puts on a zombie it hits (the turret's slow and burning rounds).
 enum class BulletEffect : int32_t { None = 0, Slow = 1, Flame = 2 };
@@ -59,6 +61,9 @@ public:
 	std::shared_ptr<Debuff> debuff;
 	// Seconds of flight after which a projectile that touched nothing is retired.
 	float lifeTime = 3.f;
+	// Layers swept between two steps, so a shot never slips through a thin wall or a
+	// target it passed between steps (trigger shapes have no continuous collision).
+	engine::LayerMask sweepLayermask = engine::LayerMask::Layer(6) | engine::LayerMask::Layer(7);
 	// Further zombies a projectile flies on through after its first; 0 for every squad kind.
 	int32_t pierceCount = 0;
 
@@ -101,12 +106,22 @@ protected:
 
 private:
 	bool HandleContact(engine::GameObject &other);
+	void Sweep();
+	// The object carrying the zombie behind a collider's object, or null.
+	static engine::GameObject *ZombieObjectOf(engine::GameObject &object);
+	// The zombie takes the damage and the projectile's extra effect.
+	void StrikeZombie(engine::GameObject &zombie);
+	// The turret's burning round: a fresh burn, a clone of which the zombie receives.
+	void ApplyBurn(ZombieBase &zombie);
+	// A crate or a dynamite box takes the damage.
+	void StrikeProp(engine::GameObject &prop);
 	void SetTrail(bool on);
 
 	bool flying = false;
 	int hitCount = 0;
 	int piercesLeft = 0;
 	float flightTime = 0.f;
+	engine::Vec2 lastPosition;
 	// Zombies already struck in this flight, so a piercing projectile strikes each once.
 	std::vector<engine::Handle<engine::GameObject>> struck;
 };

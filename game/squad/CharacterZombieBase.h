@@ -21,6 +21,7 @@
 namespace engine {
 class CapsuleCollider2D;
 class CircleCollider2D;
+class Engine;
 class Collider2D;
 class GameObject;
 class NavAgent;
@@ -166,6 +167,9 @@ public:
 	void SetupStart();
 	// Re-reads the stats (a stats refresh): refills health and drops an active power-up.
 	void UpdateCharacterStats();
+	// Runs the start-up step now when it has not run yet (a member raised by a booster
+	// right after it was made must not have the raise overwritten by its own set-up).
+	void EnsureSetup();
 	void UpdateSkin();
 	void SetSkinDefault();
 	void FXUpgrade();
@@ -259,6 +263,8 @@ public:
 	static std::string_view DeadSkinPrefix(CharacterNameType kind);
 	// trunc(base x coefficient^(level - 1)), level below 2 giving base; never negative.
 	static int64_t GrowStat(int64_t base, float coefficient, int32_t level);
+	// The medium haptic pulse of a death or a join, unless the player switched vibration off.
+	static void VibrateMedium(engine::Engine &engine);
 
 protected:
 	void OnCreate() override;
@@ -296,7 +302,8 @@ private:
 	void ShotClip(std::string_view clip);
 	void ServiceClip(std::string_view clip);
 	bool CandidateVisible(engine::GameObject &candidate) const;
-	engine::Vec2 CentralPoint(bool &exists) const;
+	// The object of the squad's central point, when a level controller holds one.
+	engine::GameObject *CentralObject() const;
 	engine::Routine FindEnemyLoop();
 	engine::Routine IdleAfterShooting();
 	engine::Routine DelayCanAim();

@@ -1,5 +1,6 @@
 #include "game/squad/Debuff.h"
 
+#include "game/enemies/ZombieBase.h"
 #include "game/squad/CharacterZombieBase.h"
 
 namespace game {
@@ -15,7 +16,11 @@ void Debuff::Apply(CharacterZombieBase *holder, ZombieBase *zombieHolder)
 		holder->ApplyDebuff(shared_from_this());
 	}
 	if(zombieHolder)
+	{
 		zombie = zombieHolder;
+		zombieHolder->SetActiveVFXBuffDebuff(Type(), true);
+		zombieHolder->ApplyDebuff(shared_from_this());
+	}
 }
 
 void Debuff::Remove()
@@ -24,6 +29,11 @@ void Debuff::Remove()
 	{
 		character->SetActiveVFXBuffDebuff(Type(), false);
 		character->RemoveDebuff(shared_from_this());
+	}
+	if(zombie)
+	{
+		zombie->SetActiveVFXBuffDebuff(Type(), false);
+		zombie->RemoveDebuff(this);
 	}
 	Elapsed = 0.f;
 }

@@ -13,8 +13,9 @@ namespace {
 
 using engine::Json;
 
-// The smallest winnable level: one room of two waves and a boss, a wall, a polygon
-// obstacle, a start point and two spawn points.
+// The smallest winnable level: a room of two waves and a boss with a doorway into a
+// second room, a wall, a polygon obstacle, a start point, two teammate drop points and
+// two spawn points.
 const char *kLevel = R"({
 	"levelInfo": {"levelType": "Dark"},
 	"cameraBounds": {"left": 0, "right": 20, "bottom": 0, "top": 10},
@@ -31,11 +32,16 @@ const char *kLevel = R"({
 				"listZombieInfo": [{"zombieType": "SpeedZombie", "levelZombie": 2, "percentageShow": 50}]}
 		],
 		"listBossInfor": [{"bossType": "Boss_3", "levelBoss": 2, "levelBossEasy": 1}]
+	}, {
+		"titleRoom": "Yard",
+		"listWaveInfo": [{"zombieEndWave": 5, "listZombieInfo": [{"zombieType": "Normal", "levelZombie": 1, "percentageShow": 1}]}],
+		"listBossInfor": []
 	}],
-	"roomTriggers": [{"idRoom": 0, "area": {"min": [1, 1], "max": [2, 2]}}],
+	"roomTriggers": [{"idRoom": 1, "area": {"min": [1, 1], "max": [2, 2]}}],
 	"props": [{"kind": "Barrel", "position": [12, 2]}],
 	"phaseManager": {
 		"listPosSpawPlayer": [[2, 5]],
+		"listPosSpawnTeamate": [[3, 5], [4, 5]],
 		"listGroundSpawnZombie": [{"position": [18, 2]}, {"position": [18, 8], "isWaitSpawn": true}]
 	}
 })";
@@ -63,7 +69,7 @@ TEST(LevelFileTest, ReadsEveryRecordOfAValidLevel)
 	ASSERT_EQ(level.walls.size(), 2u);
 	EXPECT_TRUE(level.walls[1].shape.IsPolygon());
 	EXPECT_TRUE(level.walls[1].obstacle);
-	ASSERT_EQ(level.rooms.size(), 1u);
+	ASSERT_EQ(level.rooms.size(), 2u);
 	const game::RoomInfo &room = level.rooms[0];
 	ASSERT_EQ(room.listWaveInfo.size(), 2u);
 	// Left-out wave fields keep their defaults; written ones are taken.
@@ -155,7 +161,11 @@ TEST(LevelFileTest, ValidatorRejectsLevelsThatCannotBeWonOrPointOutside)
 			"Levels/Test.json: rooms[0].listWaveInfo[1].zombiePerWaveCount"},
 		{"easy room without easy waves", [](Json &j) { j["rooms"][0]["isEasyRoom"] = true; },
 			"Levels/Test.json: rooms[0].listWaveInfoEasy: the wave list is empty"},
-		{"bonus level without bonus waves", [](Json &j) { j["phaseManager"]["isLevelBonus"] = true; },
+		{"bonus level without bonus waves",
+			[](Json &j) {
+				j["phaseManager"]["isLevelBonus"] = true;
+				j["rooms"][1]["listWaveInfoLevelBonus"] = j["rooms"][1]["listWaveInfo"];
+			},
 			"Levels/Test.json: rooms[0].listWaveInfoLevelBonus: the wave list is empty"},
 		{"spawn point in a wall", [](Json &j) { j["phaseManager"]["listGroundSpawnZombie"][1]["position"] = Json::array({8.5, 3}); },
 			"Levels/Test.json: phaseManager.listGroundSpawnZombie[1].position: (8.5, 3) lies inside walls[0]"},
@@ -169,8 +179,17 @@ TEST(LevelFileTest, ValidatorRejectsLevelsThatCannotBeWonOrPointOutside)
 			"Levels/Test.json: phaseManager.listPosSpawPlayer: the list needs at least one point"},
 		{"prop outside", [](Json &j) { j["props"][0]["position"] = Json::array({5, -1}); },
 			"Levels/Test.json: props[0].position: (5, -1) lies outside"},
-		{"trigger to a missing room", [](Json &j) { j["roomTriggers"][0]["idRoom"] = 1; },
-			"Levels/Test.json: roomTriggers[0].idRoom: no room 1"},
+		{"trigger to a missing room", [](Json &j) { j["roomTriggers"][0]["idRoom"] = 2; },
+			"Levels/Test.json: roomTriggers[0].idRoom: no room 2"},
+		{"trigger into the first room", [](Json &j) { j["roomTriggers"][0]["idRoom"] = 0; },
+			"Levels/Test.json: roomTriggers[0].idRoom: a doorway cannot lead into room 0"},
+		{"one teammate drop point", [](Json &j) { j["phaseManager"]["listPosSpawnTeamate"].erase(1); },
+			"Levels/Test.json: phaseManager.listPosSpawnTeamate: a level needs at least two teammate drop points"},
+		{"teammate drop point in a wall", [](Json &j) { j["phaseManager"]["listPosSpawnTeamate"][0] = Json::array({8.5, 1}); },
+			"Levels/Test.json: phaseManager.listPosSpawnTeamate[0]: (8.5, 1) lies inside walls[0]"},
+		{"mission spot outside",
+			[](Json &j) { j["rooms"][1]["listMissionInRoom"] = Json::parse(R"([{"missionType": "Rescue", "missionName": "LampMedRoom", "position": [30, 1]}])"); },
+			"Levels/Test.json: rooms[1].listMissionInRoom[0].position: (30, 1) lies outside"},
 		{"tutorial spawn missing", [](Json &j) { j["rooms"][0]["tutorialZombieGroundSpawn"] = 2; },
 			"Levels/Test.json: rooms[0].tutorialZombieGroundSpawn: no spawn point 2"},
 		{"concave polygon",
@@ -192,6 +211,24 @@ TEST(LevelFileTest, ValidatorRejectsKindsOutsideTheEnumerations)
 	ASSERT_EQ(errors.size(), 2u);
 	EXPECT_EQ(errors[0], "Levels/Test.json: rooms[0].listWaveInfo[0].listZombieInfo[1].zombieType: unknown zombie kind 42");
 	EXPECT_EQ(errors[1], "Levels/Test.json: rooms[0].listBossInfor[0].bossType: unknown boss kind 12");
+}
+
+TEST(LevelFileTest, BonusModeMatchesTheLevelNumber)
+{
+	engine::LogCapture log;
+	game::LevelData level = *game::LevelFile::Parse(kLevel, "x").level;
+	for(int number = 1; number <= 9; ++number)
+	{
+		const bool bonus = number == 3 || number == 5 || number == 7 || number == 9;
+		EXPECT_EQ(game::LevelFile::IsBonusNumber(number), bonus) << number;
+		level.phaseManager.isLevelBonus = false;
+		const auto errors = game::LevelFile::ValidateNumber(level, number, "Levels/Level_" + std::to_string(number) + ".json");
+		ASSERT_EQ(errors.size(), bonus ? 1u : 0u) << number;
+		if(bonus)
+		{
+			EXPECT_EQ(errors[0].rfind("Levels/Level_" + std::to_string(number) + ".json: phaseManager.isLevelBonus: level", 0), 0u) << errors[0];
+		}
+	}
 }
 
 TEST(LevelFileTest, ShippedLevelsReadValidateAndFollowTheSequence)

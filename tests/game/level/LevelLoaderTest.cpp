@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace {
@@ -88,7 +90,8 @@ TEST_F(LevelLoaderTest, ShippedLevelsConnectTheirStartToEverySpawnPoint)
 		scene.Step();
 		std::vector<engine::Collider2D *> colliders;
 		root.GetComponentsInChildren(colliders, false);
-		EXPECT_EQ(colliders.size(), level.walls.size()) << "level " << number;
+		const auto walls = std::count_if(colliders.begin(), colliders.end(), [](engine::Collider2D *c) { return c->Owner().CompareTag("Wall"); });
+		EXPECT_EQ(static_cast<size_t>(walls), level.walls.size()) << "level " << number;
 		// Zombies must be able to walk from every spawn point to the squad.
 		const engine::Vec2 start = level.phaseManager.listPosSpawPlayer[0];
 		for(const game::GroundSpawnPoint &spawn : level.phaseManager.listGroundSpawnZombie)

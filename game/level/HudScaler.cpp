@@ -1,0 +1,52 @@
+#include "game/level/HudScaler.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+float HudScaler::ScaleFor(engine::Vec2 canvasSize)
+{
+	if(!(canvasSize.x > 0.f) || !(canvasSize.y > 0.f) || !std::isfinite(canvasSize.x) || !std::isfinite(canvasSize.y))
+		return 1.f;
+	// Height drives the size; a screen narrower than the design caps it so rows still fit.
+	return std::min(canvasSize.y / kDesignHeight * 1.25f, canvasSize.x / kDesignWidth);
+}
+
+engine::RectTransform &HudScaler::Add(engine::RectTransform &rect, engine::Vec2 anchor, engine::Vec2 offset,
+	engine::Vec2 size)
+{
+	rect.Place(anchor, offset, size);
+	pieces.push_back({&rect, offset});
+	rect.SetAnchoredPosition(offset * scale);
+	rect.SetLocalScale({scale, scale});
+	return rect;
+}
+
+void HudScaler::Apply()
+{
+	const engine::RectTransform *own = Owner().GetComponent<engine::RectTransform>();
+	const engine::Canvas *canvas = own ? own->RootCanvas() : nullptr;
+	const engine::Vec2 size = canvas ? canvas->CanvasSize() : engine::Vec2{kDesignWidth, kDesignHeight};
+	lastCanvas = size;
+	scale = ScaleFor(size);
+	for(const Piece &piece : pieces)
+	{
+		piece.rect->SetAnchoredPosition(piece.offset * scale);
+		piece.rect->SetLocalScale({scale, scale});
+	}
+}
+
+void HudScaler::OnLateUpdate(const engine::FrameTime &)
+{
+	const engine::RectTransform *own = Owner().GetComponent<engine::RectTransform>();
+	const engine::Canvas *canvas = own ? own->RootCanvas() : nullptr;
+	if(canvas && canvas->CanvasSize() != lastCanvas)
+		Apply();
+}
+
+} // namespace game

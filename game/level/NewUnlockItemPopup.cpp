@@ -1,0 +1,86 @@
+#include "game/level/NewUnlockItemPopup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "game/framework/PopupBody.h"
+#include "game/level/PopupFit.h"
+#include "game/store/API.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+template<class T>
+void ReadParam(const std::vector<std::any> &params, size_t index, T &out)
+{
+	if(index < params.size())
+		if(const T *value = std::any_cast<T>(&params[index]))
+			out = *value;
+}
+
+} // namespace
+
+void NewUnlockItemPopup::Build(engine::GameObject &root)
+{
+	auto &menu = root.AddComponent<NewUnlockItemPopup>();
+	menu._UILayer = eUILayer::Popup;
+	const PopupParts parts = PopupBody::Build(root, "New skin!", {860.f, 1000.f}, nullptr, false);
+	engine::GameObject &panel = parts.panel->Owner();
+	menu.skinText = &PopupBody::AddText(panel, "skinText", "", 56.f, {0.5f, 0.5f}, {0.f, -60.f}, {700.f, 200.f});
+	menu.claimButton = &PopupBody::AddButton(panel, "claimButton", "Claim", {0.5f, 1.f}, {0.f, -160.f},
+		{460.f, 140.f});
+	NewUnlockItemPopup *self = &menu;
+	menu.claimButton->AddListener([self] { self->Claim(); });
+	auto &fit = root.AddComponent<PopupFit>();
+	fit.panel = parts.panel;
+	fit.designSize = {860.f, 1000.f};
+}
+
+void NewUnlockItemPopup::Init(const std::vector<std::any> &params)
+{
+	int32_t characterId = charId, skin = skinId;
+	bool won = isWin;
+	ReadParam(params, 0, characterId);
+	ReadParam(params, 1, skin);
+	ReadParam(params, 2, won);
+	Init(characterId, skin, won);
+	if(API *api = API::TryGet())
+		api->ShowBanner(BannerPosition::Bottom, BannerPlaceID::None);
+	PlayOpen();
+}
+
+void NewUnlockItemPopup::Init(int32_t characterId, int32_t skin, bool won)
+{
+	charId = characterId;
+	skinId = skin;
+	isWin = won;
+	// The squad figure wears the skin by the name the rigs use.
+	if(skinText)
+		skinText->SetText("Hero " + std::to_string(charId + 1) + "\nskin B" + std::to_string(skinId));
+}
+
+void NewUnlockItemPopup::Claim()
+{
+	if(IsClosing())
+		return;
+	const bool won = isWin;
+	PlayClose([this, won] {
+		Pop();
+		if(CanvasManager *stack = CanvasManager::TryGet())
+			stack->Push(won ? GlobalUIInfo::WinPopup : GlobalUIInfo::LosePopup);
+	});
+}
+
+void NewUnlockItemPopup::OnMenuDisable()
+{
+	if(API *api = API::TryGet())
+		api->HideBanner();
+}
+
+} // namespace game

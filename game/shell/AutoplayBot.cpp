@@ -1,0 +1,283 @@
+#include "game/shell/AutoplayBot.h"
+
+#include "game/enemies/ZombieBase.h"
+#include "game/items/ItemIngameControllerBase.h"
+#include "game/items/UseItemIngameSlotController.h"
+#include "game/level/PhaseManager.h"
+#include "game/level/TriggerPlayerMoveNextRoomController.h"
+#include "game/level/ZombieModeManager.h"
+#include "game/squad/CharacterZombieBase.h"
+
+#include "engine/core/MathUtil.h"
+#include "engine/input/InputInjector.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Tags.h"
+#include "engine/ui/UiSystem.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+engine::Vec2 Rotate(engine::Vec2 v, float degrees)
+{
+	const float r = degrees * kPi / 180.f;
+	const float c = std::cos(r);
+	const float s = std::sin(r);
+	return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float Distance(engine::Vec2 a, engine::Vec2 b)
+{
+	return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The element of points nearest to centre, or none.
+const engine::Vec2 *Nearest(engine::Vec2 centre, const std::vector<engine::Vec2> &points)
+{
+	const engine::Vec2 *best = nullptr;
+	float bestDistance = 0.f;
+	for(const engine::Vec2 &p : points)
+	{
+		const float d = Distance(centre, p);
+		if(!best || d < bestDistance)
+		{
+			best = &p;
+			bestDistance = d;
+		}
+	}
+	return best;
+}
+
+} // namespace
+
+AutoplayBot::AutoplayBot() = default;
+AutoplayBot::~AutoplayBot() = default;
+
+AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vector<engine::Vec2> &zombies,
+	const std::vector<engine::Vec2> &pickups, const std::vector<engine::Vec2> &doorways)
+{
+	// Away from every zombie inside the danger ring, the closest counting most.
+	engine::Vec2 away;
+	bool danger = false;
+	for(const engine::Vec2 &z : zombies)
+	{
+		const engine::Vec2 off = centre - z;
+		const float d = std::hypot(off.x, off.y);
+		if(d >= kDangerRadius)
+			continue;
+		danger = true;
+		const float weight = (kDangerRadius - d) / kDangerRadius + 0.1f;
+		away = away + engine::SafeNormalize(off) * weight;
+	}
+	if(danger && (away.x != 0.f || away.y != 0.f))
+		return {engine::SafeNormalize(away), "flee"};
+
+	if(const engine::Vec2 *pickup = Nearest(centre, pickups))
+		if(Distance(centre, *pickup) > 0.3f)
+			return {engine::SafeNormalize(*pickup - centre), "pickup"};
+
+	if(const engine::Vec2 *zombie = Nearest(centre, zombies))
+	{
+		const float d = Distance(centre, *zombie);
+		// Close enough to shoot: stand and let the squad fire.
+		if(d <= kFightDistance)
+			return {{}, "fight"};
+		return {engine::SafeNormalize(*zombie - centre), "approach"};
+	}
+
+	if(const engine::Vec2 *door = Nearest(centre, doorways))
+		return {engine::SafeNormalize(*door - centre), "doorway"};
+	return {{}, "wait"};
+}
+
+void AutoplayBot::OnStart()
+{
+	engine::Engine &e = Owner().GetScene().GetEngine();
+	ui = e.FindSystem<engine::UiSystem>();
+	physics = e.FindSystem<engine::PhysicsWorld>();
+	random = &e.Random(engine::RandomStreamId::Bot);
+	inputStorage = std::make_unique<engine::InputInjector>(e);
+	input = inputStorage.get();
+}
+
+void AutoplayBot::OnDisable()
+{
+	if(holding && input)
+		input->ReleaseJoystick();
+	holding = false;
+}
+
+void AutoplayBot::OnUpdate(const engine::FrameTime &time)
+{
+	// Real time, so that the bot also acts on screens shown while the game is paused.
+	untilDecision -= time.realDelta;
+	if(untilDecision > 0.f)
+		return;
+	untilDecision = kDecisionSeconds;
+	Decide();
+}
+
+bool AutoplayBot::PressShownButton()
+{
+	if(!ui)
+		return false;
+	for(const std::string &path : screenButtons)
+	{
+		engine::GameObject *button = ui->Find(path);
+		if(!button || !button->ActiveInHierarchy())
+			continue;
+		const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
+		if(!rect)
+			continue;
+		// A tap at the button's centre, as a finger would: screens above it stop it.
+		input->Tap(rect->Centre());
+		++presses;
+		return true;
+	}
+	return false;
+}
+
+void AutoplayBot::Look(engine::Vec2 centre)
+{
+	zombies.clear();
+	pickups.clear();
+	doorways.clear();
+	if(!physics)
+		return;
+	physics->OverlapCircle(centre, kSightRadius, engine::LayerMask::All(), true, seen);
+	for(engine::Collider2D *collider : seen)
+	{
+		engine::GameObject *object = collider->BodyObject();
+		if(!object)
+			object = &collider->Owner();
+		const engine::Vec2 at = object->GetTransform().Position().XY();
+		if(const ZombieBase *zombie = object->GetComponentInParent<ZombieBase>())
+		{
+			if(!zombie->isDead && !collider->IsTrigger())
+				zombies.push_back(at);
+		}
+		else if(collider->IsTrigger() && object->GetComponent<ItemIngameControllerBase>())
+		{
+			if(Distance(centre, at) <= kPickupRadius)
+				pickups.push_back(at);
+		}
+	}
+	// Doorways of the level, wherever they are: the squad walks there when nothing is left to fight.
+	if(PhaseManager *phase = PhaseManager::TryGet())
+	{
+		const CameraBounds &b = phase->bounds;
+		const engine::Vec2 middle{(b.left + b.right) * 0.5f, (b.bottom + b.top) * 0.5f};
+		const engine::Vec2 size{std::max(1.f, b.right - b.left), std::max(1.f, b.top - b.bottom)};
+		physics->OverlapBox(middle, size, 0.f, engine::LayerMask::All(), true, seen);
+		for(engine::Collider2D *collider : seen)
+			if(collider->Owner().GetComponent<TriggerPlayerMoveNextRoomController>())
+				doorways.push_back(collider->Owner().GetTransform().Position().XY());
+	}
+}
+
+engine::Vec2 AutoplayBot::AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const
+{
+	if(!physics || (direction.x == 0.f && direction.y == 0.f))
+		return direction;
+	const engine::LayerMask walls = engine::LayerMask::Layer(engine::Layers::NameToLayer("Wall"));
+	static constexpr float kTurns[] = {0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f, 135.f, -135.f};
+	for(float turn : kTurns)
+	{
+		const engine::Vec2 d = Rotate(direction, turn);
+		if(!physics->Raycast(centre, d, 1.6f, walls, false))
+			return d;
+	}
+	return Rotate(direction, 180.f);
+}
+
+void AutoplayBot::UseItems()
+{
+	ZombieModeManager *level = ZombieModeManager::TryGet();
+	if(!level || !ui)
+		return;
+	int hurt = 0;
+	for(const CharacterZombieBase *member : level->listPlayerAlive)
+		if(member && member->currentHealth * 2 < member->maxHealth)
+			++hurt;
+	const bool crowded = zombies.size() >= 6;
+	for(const std::string &path : itemButtons)
+	{
+		engine::GameObject *button = ui->Find(path);
+		if(!button || !button->ActiveInHierarchy())
+			continue;
+		const UseItemIngameSlotController *slot = button->GetComponentInParent<UseItemIngameSlotController>();
+		if(!slot || !slot->IsAvailable())
+			continue;
+		const bool wanted = slot->Type() == ItemIngameType::Heal ? hurt > 0 : crowded;
+		if(!wanted)
+			continue;
+		if(const std::optional<engine::Rect> rect = ui->ScreenRectOf(path))
+		{
+			input->Tap(rect->Centre());
+			++presses;
+			return;
+		}
+	}
+}
+
+void AutoplayBot::Decide()
+{
+	++decisions;
+	if(!input)
+		return;
+	if(PressShownButton())
+		return;
+	ZombieModeManager *level = ZombieModeManager::TryGet();
+	if(!level || !level->isPlayGame || level->isWin || level->isLose)
+	{
+		if(holding)
+			input->ReleaseJoystick();
+		holding = false;
+		return;
+	}
+
+	const engine::Vec2 centre = level->PosCentralCharacter();
+	Look(centre);
+	UseItems();
+
+	// Now and then let go for a moment, so that members left behind walk back in.
+	untilRegroup -= kDecisionSeconds;
+	if(regroupLeft > 0.f)
+	{
+		regroupLeft -= kDecisionSeconds;
+		if(holding)
+			input->ReleaseJoystick();
+		holding = false;
+		return;
+	}
+	if(untilRegroup <= 0.f)
+	{
+		untilRegroup = random->Range(3.f, 5.f);
+		regroupLeft = 0.4f;
+	}
+
+	Steer steer = ChooseSteer(centre, zombies, pickups, doorways);
+	engine::Vec2 direction = AvoidWalls(centre, steer.direction);
+	if(direction.x == 0.f && direction.y == 0.f)
+	{
+		if(holding)
+			input->ReleaseJoystick();
+		holding = false;
+		return;
+	}
+	// A little wobble, as a thumb has: it also keeps the squad from sticking to corners.
+	direction = engine::SafeNormalize(Rotate(direction, random->Range(-10.f, 10.f)));
+	input->SetJoystickVector(direction);
+	holding = true;
+}
+
+} // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/Vec.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Collider2D;
+class InputInjector;
+class PhysicsWorld;
+class UiSystem;
+} // namespace engine
+
+namespace game {
+
+// The built-in player of headless runs and of `--autoplay` in a window. It acts only
+// as a person would: it holds and releases the on-screen joystick, taps item buttons
+// and presses the buttons of the screens that are shown, through the engine's input
+// injection and UI queries. What it sees is what is on the playfield around the squad
+// (zombies, pickups, walls, doorways). Its choices draw on the bot random stream, so
+// one build and one seed play the same game every time.
+class AutoplayBot : public engine::Component {
+public:
+	// What the bot wants from the stick this decision.
+	struct Steer {
+		engine::Vec2 direction;   // zero: release the stick
+		const char *reason = "";
+	};
+
+	AutoplayBot();
+	~AutoplayBot() override;
+
+	// Seconds between decisions of the stick and the buttons.
+	static constexpr float kDecisionSeconds = 0.2f;
+	// Zombies closer than this to the centre are run from.
+	static constexpr float kDangerRadius = 4.5f;
+	// The squad keeps about this far from the fight while it shoots.
+	static constexpr float kFightDistance = 7.f;
+	static constexpr float kSightRadius = 14.f;
+	static constexpr float kPickupRadius = 7.f;
+
+	// Buttons pressed whenever they are shown and can be pressed, in this order; each a
+	// UI path (a screen name and a button below it).
+	std::vector<std::string> screenButtons;
+	// The item buttons, used when they help (heal when a member is badly hurt, the others
+	// in a crowd).
+	std::vector<std::string> itemButtons;
+	// The pure steering rule, for tests: away from what is too close, else to the
+	// nearest pickup, else toward the fight, else to the open doorway, else let go.
+	static Steer ChooseSteer(engine::Vec2 centre, const std::vector<engine::Vec2> &zombies,
+		const std::vector<engine::Vec2> &pickups, const std::vector<engine::Vec2> &doorways);
+
+	int Decisions() const { return decisions; }
+	int ButtonPresses() const { return presses; }
+
+protected:
+	void OnStart() override;
+	void OnUpdate(const engine::FrameTime &time) override;
+	void OnDisable() override;
+
+private:
+	void Decide();
+	bool PressShownButton();
+	void Look(engine::Vec2 centre);
+	engine::Vec2 AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const;
+	void UseItems();
+
+	std::unique_ptr<engine::InputInjector> inputStorage;
+	engine::InputInjector *input = nullptr;
+	engine::UiSystem *ui = nullptr;
+	engine::PhysicsWorld *physics = nullptr;
+	engine::RandomStream *random = nullptr;
+	float untilDecision = 0.f;
+	float untilRegroup = 4.f;
+	float regroupLeft = 0.f;
+	bool holding = false;
+	int decisions = 0;
+	int presses = 0;
+	// Reused between decisions so that looking around does not allocate.
+	std::vector<engine::Collider2D *> seen;
+	std::vector<engine::Vec2> zombies;
+	std::vector<engine::Vec2> pickups;
+	std::vector<engine::Vec2> doorways;
+};
+
+} // namespace game

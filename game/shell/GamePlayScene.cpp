@@ -1,0 +1,43 @@
+#include "game/shell/GamePlayScene.h"
+
+#include "game/framework/PoolingManager.h"
+#include "game/level/CameraController.h"
+#include "game/level/LevelZombieManager.h"
+#include "game/level/ZombieModeManager.h"
+#include "game/shell/AutoplayBot.h"
+
+#include "engine/camera/Camera2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+void GamePlayScene::Register(engine::Engine &engine)
+{
+	engine.Scenes().RegisterScene(std::string(kName), &GamePlayScene::Build);
+}
+
+void GamePlayScene::Build(engine::Scene &scene)
+{
+	scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
+
+	engine::GameObject &cameraObject = scene.CreateObject("Main Camera");
+	cameraObject.AddComponent<engine::Camera2D>(9.5f);
+	cameraObject.AddComponent<CameraController>();
+
+	engine::GameObject &central = scene.CreateObject("CentralPosCharacter");
+	engine::GameObject &controllerObject = scene.CreateObject("ZombieModeManager");
+	auto &controller = controllerObject.AddComponent<ZombieModeManager>();
+	controller.centralPosCharacter = &central.GetTransform();
+	controller.characterLayerMask = engine::LayerMask::Of({"Character"});
+
+	scene.CreateObject("LevelZombieManager").AddComponent<LevelZombieManager>();
+
+	if(scene.GetEngine().GetSettings().autoplay)
+		scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+}
+
+} // namespace game

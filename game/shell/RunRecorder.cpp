@@ -1,0 +1,88 @@
+#include "game/shell/RunRecorder.h"
+
+#include "game/enemies/ZombieBase.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/level/LevelZombieManager.h"
+#include "game/level/ZombieModeManager.h"
+
+#include "engine/scene/Engine.h"
+
+namespace game {
+
+RunRecorder::RunRecorder(engine::Engine &engine) : engine(engine)
+{
+	EventDispatcher &bus = EventDispatcher::I();
+	bus.RegisterListener(this, EventID::ZombieDead, [this](const void *, const std::any &param) {
+		++kills;
+		if(ZombieBase *const *zombie = ParamAs<ZombieBase *>(param); zombie && *zombie && (*zombie)->type == ZombieType::Boss)
+			++bosses;
+	});
+	bus.RegisterListener(this, EventID::Win, [this](const void *, const std::any &) {
+		if(result == Result::None)
+		{
+			result = Result::Win;
+			resultAt = static_cast<double>(this->engine.Time().RealMicros()) / 1e6;
+		}
+	});
+	bus.RegisterListener(this, EventID::Lose, [this](const void *, const std::any &) {
+		if(result == Result::None)
+		{
+			result = Result::Lose;
+			resultAt = static_cast<double>(this->engine.Time().RealMicros()) / 1e6;
+		}
+	});
+	bus.RegisterListener(this, EventID::PlayerRevive, [this](const void *, const std::any &) {
+		++revives;
+		if(result == Result::Lose)
+			result = Result::None;
+	});
+}
+
+RunRecorder::~RunRecorder()
+{
+	EventDispatcher &bus = EventDispatcher::I();
+	for(EventID id : {EventID::ZombieDead, EventID::Win, EventID::Lose, EventID::PlayerRevive})
+		bus.RemoveListener(this, id);
+}
+
+RunRecorder *RunRecorder::Of(engine::Engine &engine)
+{
+	return engine.FindSystem<RunRecorder>();
+}
+
+void RunRecorder::OnPhase(engine::FramePhase phase, const engine::FrameTime &)
+{
+	if(phase != engine::FramePhase::AfterEndFrame || finished)
+		return;
+	const ZombieModeManager *level = ZombieModeManager::TryGet();
+	// The gameplay scene was reloaded after a result: the win was paid out and play
+	// moved on, or a loss was taken and the level is being replayed.
+	if(result != Result::None && watched && level != watched)
+	{
+		finished = true;
+		return;
+	}
+	watched = level;
+	if(level)
+	{
+		coins = level->coinCollectEndGame();
+		alive = static_cast<int64_t>(level->listPlayerAlive.size());
+	}
+	if(const LevelZombieManager *levels = LevelZombieManager::TryGet(); levels && levels->BuiltLevelNumber() > 0)
+		this->level = levels->BuiltLevelNumber();
+	if(result != Result::None && static_cast<double>(engine.Time().RealMicros()) / 1e6 - resultAt >= kResultGraceSeconds)
+		finished = true;
+}
+
+void RunRecorder::Fill(HeadlessRun::Summary &summary) const
+{
+	summary.level = level;
+	summary.result = result == Result::Win ? "win" : (result == Result::Lose && finished ? "lose" : "timeout");
+	summary.kills = kills;
+	summary.bosses = bosses;
+	summary.coins = coins;
+	summary.alive = alive;
+	summary.revives = revives;
+}
+
+} // namespace game

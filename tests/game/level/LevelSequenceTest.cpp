@@ -1,0 +1,107 @@
+#include "game/level/LevelSequence.h"
+#include "game/level/LevelZombieManager.h"
+
+#include "support/GameTestWorld.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/data/GameData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Counters = game::LevelSequence::Counters;
+
+void SetCounters(game::GameData &data, Counters c)
+{
+	data.Data.CurrentLevel = c.CurrentLevel;
+	data.Data.LevelUnlocked = c.LevelUnlocked;
+	data.Data.LevelBonusPlayed = c.LevelBonusPlayed;
+}
+
+Counters Read(const game::GameData &data) { return {data.CurrentLevel(), data.LevelUnlocked(), data.LevelBonusPlayed()}; }
+
+void ExpectCounters(const Counters &got, const Counters &want, const char *what)
+{
+	EXPECT_EQ(got.CurrentLevel, want.CurrentLevel) << what;
+	EXPECT_EQ(got.LevelUnlocked, want.LevelUnlocked) << what;
+	EXPECT_EQ(got.LevelBonusPlayed, want.LevelBonusPlayed) << what;
+}
+
+} // namespace
+
+TEST(LevelSequence, AdvanceAfterAWin)
+{
+	test::GameTestWorld world;
+	game::GameData &data = game::GameData::I();
+	const struct {
+		const char *name;
+		Counters before;
+		Counters after;
+	} cases[] = {
+		{"level 1 to the bonus level", {1, 1, -1}, {2, 1, -1}},
+		{"a won bonus is marked", {2, 2, -1}, {3, 2, 2}},
+		{"an old level skips the bonus already won", {1, 2, 2}, {3, 2, 2}},
+		{"the last level stays the last", {8, 8, 6}, {8, 8, 8}},
+		{"a replayed bonus goes past itself", {3, 4, 4}, {5, 4, 4}},
+	};
+	for(const auto &c : cases)
+	{
+		SetCounters(data, c.before);
+		game::LevelSequence::AdvanceAfterWin(data);
+		ExpectCounters(Read(data), c.after, c.name);
+	}
+}
+
+TEST(LevelSequence, WorldSelectorSkipAndLevelList)
+{
+	using game::LevelSequence;
+	EXPECT_EQ(LevelSequence::WorldForwardLevel({1, 3, 2}), 3) << "over a bonus already won";
+	EXPECT_EQ(LevelSequence::WorldForwardLevel({1, 3, -1}), 2);
+	EXPECT_EQ(LevelSequence::WorldForwardLevel({2, 3, 4}), 3) << "even levels step by one";
+	EXPECT_EQ(LevelSequence::WorldBackLevel({5, 5, 4}), 3);
+	EXPECT_EQ(LevelSequence::WorldBackLevel({3, 5, 2}), 1) << "back over the bonus already won";
+	EXPECT_EQ(LevelSequence::WorldBackLevel({2, 5, 2}), 1) << "even levels step by one";
+	EXPECT_EQ(LevelSequence::WorldBackLevel({5, 5, -1}), 4);
+	EXPECT_TRUE(LevelSequence::CanPlayListedLevel(3, 2));
+	EXPECT_FALSE(LevelSequence::CanPlayListedLevel(4, 2));
+	EXPECT_TRUE(LevelSequence::IsBonusLevel(2));
+	EXPECT_FALSE(LevelSequence::IsBonusLevel(0));
+	EXPECT_FALSE(LevelSequence::IsBonusLevel(3));
+
+	test::GameTestWorld world;
+	game::GameData &data = game::GameData::I();
+	SetCounters(data, {1, 1, -1});
+	LevelSequence::SkipLevel(data);
+	ExpectCounters(Read(data), {2, 2, -1}, "skip");
+	EXPECT_FALSE(LevelSequence::ChooseListedLevel(data, 5));
+	EXPECT_TRUE(LevelSequence::ChooseListedLevel(data, 3));
+	EXPECT_EQ(data.CurrentLevel(), 2);
+}
+
+TEST(LevelZombieManager, LoadShowsTheLevelAndKeepsTheCountersInStep)
+{
+	const struct {
+		const char *name;
+		Counters before;
+		int32_t asset;
+		Counters after;
+	} cases[] = {
+		{"first start", {0, -1, -1}, 1, {0, 0, -1}},
+		{"a replayed bonus at the frontier counts as the level before", {4, 4, 4}, 5, {3, 4, 4}},
+		{"after the last level", {8, 8, 8}, 9, {7, 8, 8}},
+		{"a level already started", {2, 5, -1}, 3, {2, 5, -1}},
+	};
+	for(const auto &c : cases)
+	{
+		test::GameTestWorld world;
+		game::GameData &data = game::GameData::I();
+		SetCounters(data, c.before);
+		auto &manager = world.Create("LevelZombieManager").AddComponent<game::LevelZombieManager>();
+		world.Step();
+		EXPECT_EQ(manager.BuiltLevelNumber(), c.asset) << c.name;
+		EXPECT_EQ(manager.linkLevel, "Levels/Level_" + std::to_string(c.asset)) << c.name;
+		ASSERT_NE(manager.ObjLevel.Get(), nullptr) << c.name;
+		ExpectCounters(Read(data), c.after, c.name);
+	}
+}
