@@ -228,26 +228,29 @@ TEST_F(BossDefeatTest, RoomLearnsOfTheKillOnlyThroughItsBossList)
 // and the banner hides on its death; without one the same death runs cleanly.
 TEST_F(BossDefeatTest, BossBarReportsToTheHudAndDeathHidesTheBanner)
 {
-	engine::GameObject &hudObject = arena.world.Create("GamePlayUI");
-	auto &hud = hudObject.AddComponent<game::GamePlayUI>();
-	hud.bossNotification = &arena.world.Create("BossNotification", &hudObject);
-	engine::GameObject &fill = arena.world.Create("BossFill", &hudObject);
-	hud.bossFillImage = &fill.AddComponent<engine::Image>();
+	// The level's own HUD when one is up, else a bare one with just the boss pieces.
+	game::GamePlayUI *hud = game::GamePlayUI::TryGet();
+	if(!hud)
+		hud = &arena.world.Create("GamePlayUI").AddComponent<game::GamePlayUI>();
+	if(!hud->bossNotification)
+		hud->bossNotification = &arena.world.Create("BossNotification", &hud->Owner());
+	if(!hud->bossFillImage)
+		hud->bossFillImage = &arena.world.Create("BossFill", &hud->Owner()).AddComponent<engine::Image>();
 	arena.world.Step();
 
 	BossZombieBase *boss = arena.Summon(BossType::Boss_6);
 	ASSERT_NE(boss, nullptr);
 	ASSERT_NE(boss->canvasCharacterController, nullptr);
 	EXPECT_TRUE(boss->canvasCharacterController->isBoss);
-	hud.ActiveBossNotifi(true, BossType::Boss_6);
+	hud->ActiveBossNotifi(true, BossType::Boss_6);
 	arena.world.RunSeconds(1.0);
-	ASSERT_TRUE(hud.IsBossNotificationShown());
+	ASSERT_TRUE(hud->IsBossNotificationShown());
 
 	boss->Hit(boss->currentHealth / 2, false);
-	EXPECT_NEAR(hud.bossFillImage->FillAmount(), 0.5f, 0.01f);
+	EXPECT_NEAR(hud->bossFillImage->FillAmount(), 0.5f, 0.01f);
 	boss->Hit(boss->currentHealth, false);
 	arena.world.RunSeconds(1.0);
-	EXPECT_FALSE(hud.IsBossNotificationShown());
+	EXPECT_FALSE(hud->IsBossNotificationShown());
 	EXPECT_EQ(arena.world.ErrorCount(), 0);
 }
 
