@@ -84,6 +84,14 @@ int main(int argc, char **argv)
 	const bool window = engine::MainLoop::WindowOpened(*engine);
 	if(mode.window && !window)
 		std::fputs("squadfall: no display available, running headless\n", stderr);
+	if(!window)
+		if(engine::RenderSystem *render = engine->FindSystem<engine::RenderSystem>())
+		{
+			// Nobody sees headless frames; a screenshot draws its one frame itself, with the
+			// particles simulated so that it shows them.
+			render->SetDrawFrames(false);
+			render->SetSimulateVisuals(screenshot);
+		}
 	game::Register(*engine);
 	game::Boot(*engine);
 

@@ -43,12 +43,19 @@ void GamePlayScene::Build(engine::Scene &scene)
 		// A player who can watch ads takes the revive and the multipliers; one who cannot
 		// declines and collects what is offered without them.
 		const bool adsWork = settings.adsOutcome == "completed";
+		bot.declineReviveButton = "RevivePopup/closeBtn";
 		if(adsWork)
-			bot.screenButtons = {"RevivePopup/reviveBtn", "LosePopup/getXCoinButton", "LosePopup/replayButton",
-				"WinPopup/x2RewardBtn", "NewUnlockItemPopup/claimButton", "GameplayMenu/playButton"};
-		else
-			bot.screenButtons = {"RevivePopup/closeBtn", "LosePopup/replayButton", "WinPopup/loseItBtn",
+		{
+			bot.reviveButton = "RevivePopup/reviveBtn";
+			bot.screenButtons = {"LosePopup/getXCoinButton", "LosePopup/replayButton", "WinPopup/x2RewardBtn",
 				"NewUnlockItemPopup/claimButton", "GameplayMenu/playButton"};
+		}
+		else
+		{
+			bot.maxRevives = 0;
+			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
+				"GameplayMenu/playButton"};
+		}
 		bot.itemButtons = {"GameplayMenu/itemSlot1", "GameplayMenu/itemSlot2", "GameplayMenu/itemSlot3"};
 	}
 }
