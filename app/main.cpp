@@ -7,6 +7,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
+#include "game/data/GameConfig.h"
+#include "game/shell/BalanceReport.h"
 #include "game/shell/DataCheck.h"
 #include "game/shell/GameRegistration.h"
 
@@ -53,8 +55,18 @@ int main(int argc, char **argv)
 		return problems.empty() ? 0 : 1;
 	}
 	const bool screenshot = !settings.screenshotPath.empty();
-	if(settings.autoplay || settings.level)
-		std::fputs("squadfall: this build has no level scene yet; --autoplay and --level have no effect\n", stderr);
+	if(settings.level && *settings.level > game::GameConfig::TotalLevel + 1)
+	{
+		std::fprintf(stderr, "squadfall: there are %d levels; --level %d does not exist\n%s",
+			game::GameConfig::TotalLevel + 1, *settings.level, engine::CommandLineUsage().c_str());
+		return 2;
+	}
+	if(settings.balance)
+	{
+		engine::Log::SetInfoEnabled(false);
+		std::fputs(game::BalanceReport::Run(settings).c_str(), stdout);
+		return 0;
+	}
 	// Headless runs print one summary line; keep the log to warnings and errors there.
 	if(settings.headless || screenshot)
 		engine::Log::SetInfoEnabled(false);
@@ -72,6 +84,14 @@ int main(int argc, char **argv)
 	const bool window = engine::MainLoop::WindowOpened(*engine);
 	if(mode.window && !window)
 		std::fputs("squadfall: no display available, running headless\n", stderr);
+	if(!window)
+		if(engine::RenderSystem *render = engine->FindSystem<engine::RenderSystem>())
+		{
+			// Nobody sees headless frames; a screenshot draws its one frame itself, with the
+			// particles simulated so that it shows them.
+			render->SetDrawFrames(false);
+			render->SetSimulateVisuals(screenshot);
+		}
 	game::Register(*engine);
 	game::Boot(*engine);
 

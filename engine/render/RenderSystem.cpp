@@ -151,6 +151,8 @@ void RenderSystem::OnPhase(FramePhase phase, const FrameTime &)
 			break;
 		case FramePhase::Render:
 		{
+			if(!drawFrames)
+				break;
 			const Camera2D *camera = Camera2D::Main(engine);
 			const Vec2 screen = ScreenSize();
 			BuildFrame(frame, screen, camera);

@@ -61,6 +61,10 @@ public:
 	// takes a screenshot turns this on. Their timing is the same either way.
 	bool SimulatesVisuals() const;
 	void SetSimulateVisuals(bool on) { simulateVisuals = on; }
+	// Whether the render phase builds and draws a frame. Headless runs switch it off: no
+	// one sees those frames, and a screenshot builds its own.
+	void SetDrawFrames(bool on) { drawFrames = on; }
+	bool DrawsFrames() const { return drawFrames; }
 
 	// Drawers run every frame in id order; registering an id again replaces its drawer.
 	void RegisterScreenDrawer(int id, ScreenDrawer drawer);
@@ -118,6 +122,7 @@ private:
 	DrawList frame;
 	Colour clearColour = Colour::Rgb(24, 24, 28);
 	bool simulateVisuals = false;
+	bool drawFrames = true;
 };
 
 // Renders the engine's current frame into a PNG at path (the --screenshot option).

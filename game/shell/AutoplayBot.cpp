@@ -1,6 +1,7 @@
 #include "game/shell/AutoplayBot.h"
 
 #include "game/enemies/ZombieBase.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/items/ItemIngameControllerBase.h"
 #include "game/items/UseItemIngameSlotController.h"
 #include "game/level/PhaseManager.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Tags.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -107,6 +109,8 @@ void AutoplayBot::OnStart()
 	random = &e.Random(engine::RandomStreamId::Bot);
 	inputStorage = std::make_unique<engine::InputInjector>(e);
 	input = inputStorage.get();
+	// The squad standing up again is what a player sees of a revive that worked.
+	EventDispatcher::I().ListenForLife(*this, EventID::PlayerRevive, [this](const void *, const std::any &) { ++revivesTaken; });
 }
 
 void AutoplayBot::OnDisable()
@@ -120,29 +124,43 @@ void AutoplayBot::OnUpdate(const engine::FrameTime &time)
 {
 	// Real time, so that the bot also acts on screens shown while the game is paused.
 	untilDecision -= time.realDelta;
+	reviveWait = std::max(0.f, reviveWait - time.realDelta);
 	if(untilDecision > 0.f)
 		return;
 	untilDecision = kDecisionSeconds;
 	Decide();
 }
 
+bool AutoplayBot::Press(const std::string &path)
+{
+	if(!ui || path.empty())
+		return false;
+	engine::GameObject *button = ui->Find(path);
+	if(!button || !button->ActiveInHierarchy())
+		return false;
+	const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
+	if(!rect)
+		return false;
+	// A tap at the button's centre, as a finger would: screens above it stop it.
+	input->Tap(rect->Centre());
+	++presses;
+	return true;
+}
+
 bool AutoplayBot::PressShownButton()
 {
-	if(!ui)
+	if(reviveWait > 0.f)
 		return false;
-	for(const std::string &path : screenButtons)
+	if(revivesTaken < maxRevives && Press(reviveButton))
 	{
-		engine::GameObject *button = ui->Find(path);
-		if(!button || !button->ActiveInHierarchy())
-			continue;
-		const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
-		if(!rect)
-			continue;
-		// A tap at the button's centre, as a finger would: screens above it stop it.
-		input->Tap(rect->Centre());
-		++presses;
+		reviveWait = 1.f;
 		return true;
 	}
+	if(revivesTaken >= maxRevives && Press(declineReviveButton))
+		return true;
+	for(const std::string &path : screenButtons)
+		if(Press(path))
+			return true;
 	return false;
 }
 

@@ -46,6 +46,12 @@ public:
 	// Buttons pressed whenever they are shown and can be pressed, in this order; each a
 	// UI path (a screen name and a button below it).
 	std::vector<std::string> screenButtons;
+	// The revive offer: taken at most maxRevives times a level (each costs an ad), then
+	// declined, as a player who has had enough would.
+	std::string reviveButton;
+	std::string declineReviveButton;
+	int maxRevives = 2;
+
 	// The item buttons, used when they help (heal when a member is badly hurt, the others
 	// in a crowd).
 	std::vector<std::string> itemButtons;
@@ -56,6 +62,7 @@ public:
 
 	int Decisions() const { return decisions; }
 	int ButtonPresses() const { return presses; }
+	int RevivesTaken() const { return revivesTaken; }
 
 protected:
 	void OnStart() override;
@@ -65,6 +72,7 @@ protected:
 private:
 	void Decide();
 	bool PressShownButton();
+	bool Press(const std::string &path);
 	void Look(engine::Vec2 centre);
 	engine::Vec2 AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const;
 	void UseItems();
@@ -80,6 +88,10 @@ private:
 	bool holding = false;
 	int decisions = 0;
 	int presses = 0;
+	int revivesTaken = 0;   // revives that brought the squad back
+	// Real seconds before the revive offer is pressed again (the ad of the last press may
+	// still be loading).
+	float reviveWait = 0.f;
 	// Reused between decisions so that looking around does not allocate.
 	std::vector<engine::Collider2D *> seen;
 	std::vector<engine::Vec2> zombies;

@@ -36,8 +36,28 @@ void GamePlayScene::Build(engine::Scene &scene)
 
 	scene.CreateObject("LevelZombieManager").AddComponent<LevelZombieManager>();
 
-	if(scene.GetEngine().GetSettings().autoplay)
-		scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+	const engine::Settings &settings = scene.GetEngine().GetSettings();
+	if(settings.autoplay)
+	{
+		AutoplayBot &bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+		// A player who can watch ads takes the revive and the multipliers; one who cannot
+		// declines and collects what is offered without them.
+		const bool adsWork = settings.adsOutcome == "completed";
+		bot.declineReviveButton = "RevivePopup/closeBtn";
+		if(adsWork)
+		{
+			bot.reviveButton = "RevivePopup/reviveBtn";
+			bot.screenButtons = {"LosePopup/getXCoinButton", "LosePopup/replayButton", "WinPopup/x2RewardBtn",
+				"NewUnlockItemPopup/claimButton", "GameplayMenu/playButton"};
+		}
+		else
+		{
+			bot.maxRevives = 0;
+			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
+				"GameplayMenu/playButton"};
+		}
+		bot.itemButtons = {"GameplayMenu/itemSlot1", "GameplayMenu/itemSlot2", "GameplayMenu/itemSlot3"};
+	}
 }
 
 } // namespace game

@@ -16,6 +16,8 @@
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
+#include "game/shell/GamePlayScene.h"
+#include "game/data/GameData.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
 #include "game/shell/ServiceRoot.h"
@@ -57,6 +59,7 @@ void Register(engine::Engine &engine)
 	ItemTemplates::Register(engine);
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
+	GamePlayScene::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
@@ -67,7 +70,17 @@ void Register(engine::Engine &engine)
 void Boot(engine::Engine &engine)
 {
 	ServiceRoot::Build(engine);
-	engine.Scenes().LoadSceneNow(engine.GetSettings().gallery ? GalleryScene::kName : EngineTestScene::kName);
+	if(engine.GetSettings().gallery)
+	{
+		engine.Scenes().LoadSceneNow(GalleryScene::kName);
+		return;
+	}
+	// A level asked for on the command line becomes the level the save is on, as if the
+	// player had picked it; without one the save decides.
+	if(const std::optional<int> level = engine.GetSettings().level)
+		if(GameData::IsInstanceValid())
+			GameData::I().SetCurrentLevel(*level - 1);
+	engine.Scenes().LoadSceneNow(GamePlayScene::kName);
 }
 
 bool HeadlessRunFinished(engine::Engine &engine)

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Services.h"
 
@@ -36,6 +37,8 @@ std::unique_ptr<engine::Engine> HeadlessRun::Boot(const engine::Settings &settin
 	mode.window = false;
 	mode.saveFolder = saveFolder;
 	std::unique_ptr<engine::Engine> engine = engine::MainLoop::CreateEngine(headless, mode);
+	if(engine::RenderSystem *render = engine->FindSystem<engine::RenderSystem>())
+		render->SetDrawFrames(false);
 	Register(*engine);
 	game::Boot(*engine);
 	return engine;

@@ -429,7 +429,9 @@ std::string CharacterTemplates::PathOf(NamePrefabPool kind) { return "Templates/
 
 std::string CharacterTemplates::PathOf(CharacterNameType type)
 {
-	return "Templates/" + std::string(EnumName(type));
+	// The roster records name these paths ("Characters/Pistol"), so the squad spawner and
+	// the teammates build members straight from them.
+	return "Characters/" + std::string(EnumName(type));
 }
 
 void CharacterTemplates::Register(engine::Engine &engine)

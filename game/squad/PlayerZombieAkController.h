@@ -13,7 +13,7 @@ namespace game {
 
 // The assault-rifle squad member: one shot per firing event, several events to a loop;
 // its skin 3 wears an extra head piece. Lives on the member's object built from
-// "Templates/Ak47".
+// "Characters/Ak47".
 class PlayerZombieAkController : public GunCharacterBase {
 public:
 	PlayerZombieAkController() { type = CharacterNameType::Ak47; }

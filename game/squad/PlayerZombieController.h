@@ -5,7 +5,7 @@
 namespace game {
 
 // The pistol squad member: one plasma shot per firing event. Lives on the member's object built
-// from "Templates/Pistol".
+// from "Characters/Pistol".
 class PlayerZombieController : public GunCharacterBase {
 public:
 	PlayerZombieController() { type = CharacterNameType::Pistol; }

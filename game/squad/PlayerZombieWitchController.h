@@ -19,7 +19,7 @@ class ChainLightning;
 // while she shoots. The first beam's chain (pool kind LightningChain) strikes and jumps
 // from target to target with her damage; the second only draws. Each frame she shoots,
 // the beams end where a ray towards the aim point first touches something. Lives on the
-// member's object built from "Templates/Witch".
+// member's object built from "Characters/Witch".
 class PlayerZombieWitchController : public CharacterZombieBase {
 public:
 	PlayerZombieWitchController() { type = CharacterNameType::Witch; }

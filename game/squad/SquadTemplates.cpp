@@ -28,6 +28,8 @@ std::string PathOf(NamePrefabPool kind)
 
 void RegisterEffect(engine::Templates &templates, NamePrefabPool kind, std::string preset)
 {
+	if(templates.HasPoolKind(static_cast<int>(kind)))
+		return;
 	templates.RegisterTemplate(PathOf(kind),
 		[preset](engine::GameObject &root, const engine::TemplateArgs &) {
 			root.AddComponent<PooledParticleEffect>(preset);
@@ -78,6 +80,16 @@ void SquadTemplates::Register(engine::Engine &engine)
 	RegisterEffect(templates, NamePrefabPool::BuffPowOnceVFX, "buff_pow");
 	RegisterEffect(templates, NamePrefabPool::PoisonDebuffVFX, "poison_debuff");
 	RegisterEffect(templates, NamePrefabPool::UpgradeZone, "upgrade_zone");
+	RegisterEffect(templates, NamePrefabPool::FlameDebuffVFX, "flame_debuff");
+	RegisterEffect(templates, NamePrefabPool::BuffHealthOnceVFX, "heal_burst");
+	RegisterEffect(templates, NamePrefabPool::ShieldBreak, "shield_break");
+	// Hit splashes: red for the squad and ordinary zombies, green for the poisoned kinds
+	// and bosses that bleed green.
+	for(NamePrefabPool blood : {NamePrefabPool::Blood, NamePrefabPool::Blood0, NamePrefabPool::Blood1,
+			NamePrefabPool::Blood2, NamePrefabPool::Blood3, NamePrefabPool::Blood4, NamePrefabPool::Blood5})
+		RegisterEffect(templates, blood, "blood_splash");
+	RegisterEffect(templates, NamePrefabPool::BloodGreen, "blood_green");
+	RegisterEffect(templates, NamePrefabPool::BossHitGreen, "blood_green");
 	templates.RegisterTemplate(PathOf(NamePrefabPool::TeamateIngame), BuildTeamate,
 		static_cast<int>(NamePrefabPool::TeamateIngame));
 	templates.RegisterTemplate(PathOf(NamePrefabPool::SkinItemIngame), BuildSkinPickup,

@@ -12,6 +12,7 @@
 #include "game/framework/CanvasManager.h"
 #include "game/shell/EngineTestPopup.h"
 #include "game/shell/GameRegistration.h"
+#include "game/shell/ServiceRoot.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,9 @@
 
 namespace {
 
-// The whole app as the headless runner builds it: standard engine systems, the game's
-// registration, the persistent services and the first scene.
+// The whole app as the headless runner builds it (standard engine systems, the game's
+// registration, the persistent services), then the engine test scene in place of the
+// gameplay scene the app opens.
 class AppBoot : public ::testing::Test {
 protected:
 	AppBoot()
@@ -35,7 +37,8 @@ protected:
 		mode.saveFolder = folder.Path();
 		engine = engine::MainLoop::CreateEngine(settings, mode);
 		game::Register(*engine);
-		game::Boot(*engine);
+		game::ServiceRoot::Build(*engine);
+		engine->Scenes().LoadSceneNow(game::EngineTestScene::kName);
 	}
 	~AppBoot() override
 	{

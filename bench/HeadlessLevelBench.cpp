@@ -1,0 +1,76 @@
+// The whole game headless: the bot playing level 1, reported as game seconds per wall
+// second (the speed of balance runs and scenario tests), the time from nothing to the
+// first frame drawn by the offscreen renderer, and the peak memory of a headless run.
+
+#include "game/shell/HeadlessRun.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/MainLoop.h"
+#include "engine/scene/Services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <sys/resource.h>
+
+namespace {
+
+engine::Settings Level1()
+{
+	engine::Settings settings;
+	settings.headless = true;
+	settings.autoplay = true;
+	settings.level = 1;
+	settings.seed = 1;
+	settings.assetsRoot = SQUADFALL_BENCH_ASSETS;
+	return settings;
+}
+
+void BM_HeadlessLevel(benchmark::State &state)
+{
+	engine::Log::SetInfoEnabled(false);
+	double gameSeconds = 0.0;
+	for(auto _ : state)
+	{
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(Level1(), "");
+		engine::MainLoop loop(*engine);
+		const engine::Micros before = engine->Time().GameMicros();
+		loop.RunHeadless(60.f, {});
+		gameSeconds += static_cast<double>(engine->Time().GameMicros() - before) / 1e6;
+		engine.reset();
+		engine::Services::ResetAll();
+	}
+	state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+	long peakKb = 0;
+	rusage usage{};
+	if(getrusage(RUSAGE_SELF, &usage) == 0)
+		peakKb = usage.ru_maxrss;
+	state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+}
+BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From an empty process state to the first frame of the gameplay scene written by the
+// offscreen renderer (engine, registration, services, level load, one frame, PNG).
+void BM_StartToFirstFrame(benchmark::State &state)
+{
+	engine::Log::SetInfoEnabled(false);
+	const std::string path = (std::filesystem::temp_directory_path() / "squadfall-bench-first-frame.png").string();
+	for(auto _ : state)
+	{
+		engine::Settings settings = Level1();
+		settings.autoplay = false;
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
+		engine->StepFrame(20'000);
+		benchmark::DoNotOptimize(engine::RenderScreenshot(*engine, path));
+		engine.reset();
+		engine::Services::ResetAll();
+	}
+	std::filesystem::remove(path);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

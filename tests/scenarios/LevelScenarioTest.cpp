@@ -1,0 +1,134 @@
+#include "support/TempFolder.h"
+
+#include "game/data/GameData.h"
+#include "game/framework/PoolingManager.h"
+#include "game/level/ZombieModeManager.h"
+#include "game/shell/HeadlessRun.h"
+#include "game/shell/RunRecorder.h"
+#include "game/squad/CharacterZombieBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/MainLoop.h"
+#include "engine/scene/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+engine::Settings LevelRun(int level, uint64_t seed, float seconds = 600.f)
+{
+	engine::Settings settings;
+	settings.headless = true;
+	settings.autoplay = true;
+	settings.level = level;
+	settings.seed = seed;
+	settings.maxSeconds = seconds;
+	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
+	return settings;
+}
+
+// A run's invariants besides its result: nothing logged as an error, nothing handed
+// back to the pool twice.
+struct Watched {
+	engine::LogCapture log;
+	game::HeadlessRun::Summary summary;
+	int doubleReleases = 0;
+
+	void Play(const engine::Settings &settings)
+	{
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, settings.saveDir);
+		summary = game::HeadlessRun::Run(*engine);
+		if(game::PoolingManager *pool = game::PoolingManager::TryGet())
+			doubleReleases = pool->DoubleReleaseCount();
+		engine.reset();
+		engine::Services::ResetAll();
+	}
+};
+
+TEST(LevelScenario, TheBotWinsTheFirstLevelOnAFreshSave)
+{
+	Watched run;
+	run.Play(LevelRun(1, 1));
+	EXPECT_EQ(run.summary.result, "win") << run.summary.ToJsonLine();
+	EXPECT_GT(run.summary.kills, 0);
+	EXPECT_GE(run.summary.alive, 1);
+	EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
+	EXPECT_EQ(run.doubleReleases, 0);
+}
+
+TEST(LevelScenario, OneSeedPlaysTheSameGameTwice)
+{
+	Watched first, second;
+	first.Play(LevelRun(2, 7, 60.f));
+	second.Play(LevelRun(2, 7, 60.f));
+	EXPECT_EQ(first.summary.ToJsonLine(), second.summary.ToJsonLine());
+	EXPECT_GT(first.summary.frames, 0);
+}
+
+// Every shipped level comes to an end (won, or lost for good) well inside the time a
+// player would give it.
+class EveryLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, EndsInAWinOrALoss)
+{
+	Watched run;
+	run.Play(LevelRun(GetParam(), 3));
+	EXPECT_NE(run.summary.result, "timeout") << run.summary.ToJsonLine();
+	EXPECT_EQ(run.summary.level, GetParam());
+	EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
+	EXPECT_EQ(run.doubleReleases, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(1, 10));
+
+// The squad falls; the bot watches the revive ad and the level goes on with the member
+// that fell last standing again.
+TEST(LevelScenario, ALostLevelRevivedByAWatchedAdContinues)
+{
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(LevelRun(1, 2), "");
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(8.f, [] {
+		const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+		return level && level->isPlayGame && !level->listPlayerAlive.empty();
+	});
+	game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+	ASSERT_NE(level, nullptr);
+	ASSERT_TRUE(level->isPlayGame);
+	const std::vector<game::CharacterZombieBase *> squad = level->listPlayerAlive;
+	for(game::CharacterZombieBase *member : squad)
+		member->Hit(1'000'000'000);
+	loop.RunHeadless(1.f, {});
+	EXPECT_TRUE(level->isLose);
+
+	loop.RunHeadless(20.f, [&] { return !level->isLose; });
+	EXPECT_FALSE(level->isLose);
+	EXPECT_EQ(level->listPlayerAlive.size(), 1u);
+	EXPECT_EQ(game::RunRecorder::Of(*engine)->Revives(), 1);
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+// A won level moves the save on to the next one, and a new start of the app finds it.
+TEST(LevelScenario, TheProgressOfAWinIsSavedAndLoadsBack)
+{
+	test::TempFolder folder;
+	engine::Settings settings = LevelRun(1, 1);
+	settings.saveDir = folder.Path();
+	Watched run;
+	run.Play(settings);
+	ASSERT_EQ(run.summary.result, "win") << run.summary.ToJsonLine();
+
+	engine::Settings again = settings;
+	again.level.reset();
+	again.autoplay = false;
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(again, folder.Path());
+	engine->StepFrame(20'000);
+	EXPECT_EQ(game::GameData::I().CurrentLevel(), 1);
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+} // namespace
