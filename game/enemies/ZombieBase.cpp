@@ -731,6 +731,8 @@ void ZombieBase::Dead()
 	}
 	SpawnCoinDead();
 	ActionDeadPrivate();
+	// Announced after the kind's own ending, so listeners see the zombie fully dead.
+	EventDispatcher::I().PostEvent(this, EventID::ZombieDead, static_cast<ZombieBase *>(this));
 }
 
 void ZombieBase::RetireIntoGround()

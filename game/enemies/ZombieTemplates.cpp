@@ -123,7 +123,8 @@ void ZombieTemplates::BuildBody(engine::GameObject &root, ZombieBase &zombie, fl
 {
 	engine::Scene &scene = root.GetScene();
 	root.SetTag("Enemy");
-	root.SetLayer(LayerIndex("Default"));
+	// The squad searches the "Character" layer for its targets.
+	root.SetLayer(LayerIndex("Character"));
 	auto &body = root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
 	body.SetFixedRotation(true);
 	body.SetLinearDamping(4.f);

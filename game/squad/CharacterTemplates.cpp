@@ -337,7 +337,11 @@ constexpr engine::Vec2 kSecondMuzzle{1.1f, 1.35f};
 
 engine::SkeletonRenderer &Skeleton(engine::GameObject &object, const engine::SkeletonData *data)
 {
-	return data ? object.AddComponent<engine::SkeletonRenderer>(*data) : object.AddComponent<engine::SkeletonRenderer>();
+	auto &skeleton =
+		data ? object.AddComponent<engine::SkeletonRenderer>(*data) : object.AddComponent<engine::SkeletonRenderer>();
+	// Bodies stand on the floor with the zombies, not under it.
+	skeleton.SetSortingLayer("Character");
+	return skeleton;
 }
 
 template<class Kind>

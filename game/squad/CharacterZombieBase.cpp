@@ -211,6 +211,7 @@ void CharacterZombieBase::ReadStats(bool atSetup)
 
 void CharacterZombieBase::SetupStart()
 {
+	BindBodyAnimation(true);
 	isShooting = false;
 	isRunning = false;
 	IdleUpdate();
@@ -605,6 +606,7 @@ void CharacterZombieBase::Dead()
 	if(mainSkeleton)
 	{
 		bodyScale = mainSkeleton->GetTransform().LocalScale();
+		BindBodyAnimation(false);
 		mainSkeleton->SetActive(false);
 	}
 	if(deadSkeleton)
@@ -645,6 +647,7 @@ void CharacterZombieBase::Revive()
 	shootSpeed = originalShootSpeed;
 	if(mainSkeleton)
 		mainSkeleton->SetActive(true);
+	BindBodyAnimation(true);
 	if(deadSkeleton)
 		deadSkeleton->SetActive(false);
 	if(canvasCharacterController)
@@ -1238,6 +1241,14 @@ void CharacterZombieBase::StopShootCycle()
 	isShooting = false;
 	zombieTransformTarget.Reset();
 	Idle();
+}
+
+void CharacterZombieBase::BindBodyAnimation(bool bind)
+{
+	// The driver holds the body for one life of it: the body is hidden at death and shown
+	// again at a revive, so the hold is let go while still good and taken anew.
+	if(characterAnimationControl)
+		characterAnimationControl->ChangeCharacterSkeleton(bind ? mainSkeletonMesh : nullptr);
 }
 
 // ---- services ----

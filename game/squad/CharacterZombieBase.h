@@ -287,6 +287,8 @@ protected:
 
 private:
 	void ReadStats(bool atSetup);
+	// Gives the animation driver this life of the body (or lets it go with false).
+	void BindBodyAnimation(bool bind);
 	void GetDirectionMoveJoystick();
 	void Move();
 	void SetAnimationMove();

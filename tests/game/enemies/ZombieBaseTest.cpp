@@ -2,6 +2,9 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameData.h"
@@ -17,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 using game::NamePrefabPool;
 using game::ZombieBase;
@@ -141,6 +145,42 @@ TEST_F(ZombieBaseTest, DamageIsIgnoredWhileRisingClampedAtZeroAndEndsInDeath)
 	EXPECT_EQ(z.currentHealth, 0);
 	w.world.RunSeconds(3.0);
 	EXPECT_FALSE(z.Owner().ActiveSelf()) << "the death presentation returns it to the pool";
+}
+
+// Squad members look for targets on the "Character" layer: a zombie from its template
+// stands there with its body, and its melee hit box does not.
+TEST_F(ZombieBaseTest, TheBodyStandsOnTheLayerTheSquadSearches)
+{
+	ZombieBase &z = Started(NamePrefabPool::ZombieNormal, {3.f, 3.f});
+	w.RiseUp(z);
+	w.world.Step();
+	std::vector<engine::Collider2D *> found;
+	w.world.Physics().OverlapCircle({3.f, 4.f}, 2.f, engine::LayerMask::Of({"Character"}), false, found);
+	ASSERT_EQ(found.size(), 1u);
+	EXPECT_EQ(found.front()->Owner().GetComponent<ZombieBase>(), &z);
+	EXPECT_TRUE(found.front()->Owner().CompareTag("Enemy"));
+}
+
+// The kill is announced once on the bus with the zombie itself, which the run's
+// counters read to tell bosses from the rest.
+TEST_F(ZombieBaseTest, DeathIsAnnouncedOnceWithTheZombie)
+{
+	ZombieBase &z = Started(NamePrefabPool::ZombieNormal, {0.f, 0.f});
+	w.RiseUp(z);
+	std::vector<ZombieBase *> announced;
+	const int listener = 0;
+	game::EventDispatcher::I().RegisterListener(&listener, game::EventID::ZombieDead,
+		[&announced](const void *, const std::any &param) {
+			if(ZombieBase *const *dead = game::ParamAs<ZombieBase *>(param))
+				announced.push_back(*dead);
+		});
+	z.Hit(10, false);
+	EXPECT_TRUE(announced.empty()) << "a wound is no kill";
+	z.Hit(1000, false);
+	z.Hit(1000, false);
+	game::EventDispatcher::I().RemoveListener(&listener, game::EventID::ZombieDead);
+	ASSERT_EQ(announced.size(), 1u);
+	EXPECT_EQ(announced.front(), &z);
 }
 
 TEST_F(ZombieBaseTest, ChasesTheNearestMemberOverTheSharedFieldAndWandersWhenNoneIsLeft)
