@@ -1,5 +1,7 @@
 #include "game/level/RoomController.h"
 
+#include "game/framework/GlobalUIInfo.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Engine.h"
@@ -399,9 +401,14 @@ engine::Routine RoomController::BossDefeatRoutine()
 	co_await engine::WaitSeconds(kBossDefeatPause);
 	if(LevelEnded())
 		co_return;
+	// The reward slot machine after a boss pauses the level while it is open; a build
+	// without that screen must not pause a level that nothing would continue.
+	CanvasManager *canvas = CanvasManager::TryGet();
+	if(!canvas || !GetEngine().GetTemplates().HasTemplate(std::string(GlobalUIInfo::UIDefaultPath) + "Popup/SlotMachineBoosterItemPopup"))
+		co_return;
 	EventDispatcher::I().PostEvent(this, EventID::PauseGame);
-	if(CanvasManager *canvas = CanvasManager::TryGet())
-		canvas->Push("Popup/SlotMachineBoosterItemPopup", {std::any(true)});
+	if(!canvas->Push("Popup/SlotMachineBoosterItemPopup", {std::any(true)}))
+		EventDispatcher::I().PostEvent(this, EventID::ContinueGame);
 }
 
 bool RoomController::IsCleared() const

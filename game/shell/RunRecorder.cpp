@@ -17,25 +17,30 @@ RunRecorder::RunRecorder(engine::Engine &engine) : engine(engine)
 		if(ZombieBase *const *zombie = ParamAs<ZombieBase *>(param); zombie && *zombie && (*zombie)->type == ZombieType::Boss)
 			++bosses;
 	});
-	bus.RegisterListener(this, EventID::Win, [this](const void *, const std::any &) {
-		if(result == Result::None)
-		{
-			result = Result::Win;
-			resultAt = static_cast<double>(this->engine.Time().RealMicros()) / 1e6;
-		}
-	});
-	bus.RegisterListener(this, EventID::Lose, [this](const void *, const std::any &) {
-		if(result == Result::None)
-		{
-			result = Result::Lose;
-			resultAt = static_cast<double>(this->engine.Time().RealMicros()) / 1e6;
-		}
-	});
+	bus.RegisterListener(this, EventID::Win, [this](const void *, const std::any &) { SetResult(Result::Win); });
+	bus.RegisterListener(this, EventID::Lose, [this](const void *, const std::any &) { SetResult(Result::Lose); });
 	bus.RegisterListener(this, EventID::PlayerRevive, [this](const void *, const std::any &) {
 		++revives;
-		if(result == Result::Lose)
+		if(result == Result::Lose && !finished)
 			result = Result::None;
 	});
+}
+
+void RunRecorder::SetResult(Result value)
+{
+	if(result != Result::None)
+		return;
+	result = value;
+	resultAt = static_cast<double>(engine.Time().RealMicros()) / 1e6;
+	// The level, the squad and the coins as they stand when the level is decided; what
+	// follows (payout screens, the next level being built) is not part of this run.
+	if(const LevelZombieManager *levels = LevelZombieManager::TryGet(); levels && levels->BuiltLevelNumber() > 0)
+		resultLevel = levels->BuiltLevelNumber();
+	if(const ZombieModeManager *level = ZombieModeManager::TryGet())
+	{
+		coins = level->coinCollectEndGame();
+		alive = static_cast<int64_t>(level->listPlayerAlive.size());
+	}
 }
 
 RunRecorder::~RunRecorder()
@@ -63,20 +68,32 @@ void RunRecorder::OnPhase(engine::FramePhase phase, const engine::FrameTime &)
 		return;
 	}
 	watched = level;
+	const LevelZombieManager *levels = LevelZombieManager::TryGet();
+	const int built = levels ? levels->BuiltLevelNumber() : 0;
+	// Another level built in place after a win: play moved on.
+	if(result == Result::Win && built > 0 && built != resultLevel)
+	{
+		finished = true;
+		return;
+	}
+	if(result != Result::None)
+	{
+		if(static_cast<double>(engine.Time().RealMicros()) / 1e6 - resultAt >= kResultGraceSeconds)
+			finished = true;
+		return;
+	}
 	if(level)
 	{
 		coins = level->coinCollectEndGame();
 		alive = static_cast<int64_t>(level->listPlayerAlive.size());
 	}
-	if(const LevelZombieManager *levels = LevelZombieManager::TryGet(); levels && levels->BuiltLevelNumber() > 0)
-		this->level = levels->BuiltLevelNumber();
-	if(result != Result::None && static_cast<double>(engine.Time().RealMicros()) / 1e6 - resultAt >= kResultGraceSeconds)
-		finished = true;
+	if(built > 0)
+		this->level = resultLevel = built;
 }
 
 void RunRecorder::Fill(HeadlessRun::Summary &summary) const
 {
-	summary.level = level;
+	summary.level = result != Result::None ? resultLevel : level;
 	summary.result = result == Result::Win ? "win" : (result == Result::Lose && finished ? "lose" : "timeout");
 	summary.kills = kills;
 	summary.bosses = bosses;

@@ -45,12 +45,15 @@ public:
 private:
 	enum class Result { None, Win, Lose };
 
+	void SetResult(Result value);
+
 	engine::Engine &engine;
 	const ZombieModeManager *watched = nullptr;
 	Result result = Result::None;
 	bool finished = false;
 	double resultAt = 0.0;
 	int level = 0;
+	int resultLevel = 0;   // the level that was being played when the result came
 	int64_t kills = 0;
 	int64_t bosses = 0;
 	int64_t revives = 0;

@@ -4,6 +4,10 @@
 
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/MissionSpotController.h"
+#include "game/framework/BaseUIMenu.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Templates.h"
 
 #include <gtest/gtest.h>
 
@@ -150,9 +154,17 @@ TEST(RoomControllerTest, TheCoolDownRunsOnWhileTheGameIsPaused)
 	EXPECT_EQ(rig.Zombies(), 4);
 }
 
+// The reward screen after a boss, as a plain screen (the real one is the booster slot machine).
+void RegisterRewardScreen(LevelPlayRig &rig)
+{
+	rig.world.Engine().GetTemplates().RegisterTemplate("Prefabs/UI/Popup/SlotMachineBoosterItemPopup",
+		[](engine::GameObject &root, const engine::TemplateArgs &) { root.AddComponent<game::BaseUIMenu>(); });
+}
+
 TEST(RoomControllerTest, BossesComeAtKillThresholdsAndTheLastOneWins)
 {
 	LevelPlayRig rig;
+	RegisterRewardScreen(rig);
 	rig.Load(LevelPlayRig::Arena({LevelPlayRig::Wave(5, {5.f, 5.f}, 15, 1000.f), LevelPlayRig::Wave(5, {5.f, 5.f}, 15, 1000.f)},
 		{{game::BossType::Boss_1, 3.f, 1.f}, {game::BossType::Boss_3, 4.f, 2.f}}));
 	RoomController &room = rig.Room();
@@ -204,6 +216,25 @@ TEST(RoomControllerTest, BossesComeAtKillThresholdsAndTheLastOneWins)
 	EXPECT_EQ(rig.Posted(game::EventID::Win), 2);
 	rig.world.RunSeconds(1.0);
 	EXPECT_EQ(rig.Posted(game::EventID::PauseGame), 1);
+}
+
+// Without the reward screen nothing would continue a paused level, so a boss's death
+// does not pause it.
+TEST(RoomControllerTest, WithoutTheRewardScreenABossDeathDoesNotPauseTheLevel)
+{
+	LevelPlayRig rig;
+	rig.Load(LevelPlayRig::Arena({LevelPlayRig::Wave(5, {5.f, 5.f}, 15, 1000.f), LevelPlayRig::Wave(5, {5.f, 5.f}, 15, 1000.f)},
+		{{game::BossType::Boss_1, 3.f, 1.f}, {game::BossType::Boss_3, 4.f, 2.f}}));
+	RoomController &room = rig.Room();
+	room.SpawZombie(0);
+	rig.world.RunSeconds(2.5);
+	rig.Kill(room, 5);
+	ASSERT_EQ(rig.Active(NamePrefabPool::Boss1), 1);
+	rig.pool->DisableObject(rig.pool->FindPool(NamePrefabPool::Boss1)->listObject[0].Live());
+	room.RemoveBossInList(nullptr);
+	rig.world.RunSeconds(1.0);
+	EXPECT_EQ(rig.Posted(game::EventID::PauseGame), 0);
+	EXPECT_EQ(rig.world.Engine().Time().TimeScale(), 1.f);
 }
 
 TEST(RoomControllerTest, RoomWithoutBossesWinsWhenTheScheduleIsKilled)
