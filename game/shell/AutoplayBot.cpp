@@ -65,7 +65,8 @@ AutoplayBot::AutoplayBot() = default;
 AutoplayBot::~AutoplayBot() = default;
 
 AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vector<engine::Vec2> &zombies,
-	const std::vector<engine::Vec2> &pickups, const std::vector<engine::Vec2> &doorways)
+	const std::vector<engine::Vec2> &pickups, const std::vector<engine::Vec2> &doorways,
+	std::optional<engine::Vec2> home)
 {
 	// Away from every zombie inside the danger ring, the closest counting most.
 	engine::Vec2 away;
@@ -81,7 +82,12 @@ AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vect
 		away = away + engine::SafeNormalize(off) * weight;
 	}
 	if(danger && (away.x != 0.f || away.y != 0.f))
-		return {engine::SafeNormalize(away), "flee"};
+	{
+		engine::Vec2 flee = engine::SafeNormalize(away);
+		if(home && Distance(centre, *home) > 2.f)
+			flee = engine::SafeNormalize(flee + engine::SafeNormalize(*home - centre) * 0.5f);
+		return {flee, "flee"};
+	}
 
 	if(const engine::Vec2 *pickup = Nearest(centre, pickups))
 		if(Distance(centre, *pickup) > 0.3f)
@@ -194,6 +200,7 @@ void AutoplayBot::Look(engine::Vec2 centre)
 	{
 		const CameraBounds &b = phase->bounds;
 		const engine::Vec2 middle{(b.left + b.right) * 0.5f, (b.bottom + b.top) * 0.5f};
+		home = middle;
 		const engine::Vec2 size{std::max(1.f, b.right - b.left), std::max(1.f, b.top - b.bottom)};
 		physics->OverlapBox(middle, size, 0.f, engine::LayerMask::All(), true, seen);
 		for(engine::Collider2D *collider : seen)
@@ -283,7 +290,7 @@ void AutoplayBot::Decide()
 		regroupLeft = 0.4f;
 	}
 
-	Steer steer = ChooseSteer(centre, zombies, pickups, doorways);
+	Steer steer = ChooseSteer(centre, zombies, pickups, doorways, home);
 	engine::Vec2 direction = AvoidWalls(centre, steer.direction);
 	if(direction.x == 0.f && direction.y == 0.f)
 	{

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
 
 	// Seconds between decisions of the stick and the buttons.
 	static constexpr float kDecisionSeconds = 0.2f;
-	// Zombies closer than this to the centre are run from.
-	static constexpr float kDangerRadius = 4.5f;
+	// Zombies closer than this to the centre are run from; farther ones are shot at
+	// from where the squad stands.
+	static constexpr float kDangerRadius = 3.f;
 	// The squad keeps about this far from the fight while it shoots.
 	static constexpr float kFightDistance = 7.f;
 	static constexpr float kSightRadius = 14.f;
@@ -55,10 +57,12 @@ public:
 	// The item buttons, used when they help (heal when a member is badly hurt, the others
 	// in a crowd).
 	std::vector<std::string> itemButtons;
-	// The pure steering rule, for tests: away from what is too close, else to the
+	// The pure steering rule, for tests: away from what is too close (leaning toward
+	// home, the middle of the playfield, so the squad is not cornered), else to the
 	// nearest pickup, else toward the fight, else to the open doorway, else let go.
 	static Steer ChooseSteer(engine::Vec2 centre, const std::vector<engine::Vec2> &zombies,
-		const std::vector<engine::Vec2> &pickups, const std::vector<engine::Vec2> &doorways);
+		const std::vector<engine::Vec2> &pickups, const std::vector<engine::Vec2> &doorways,
+		std::optional<engine::Vec2> home = std::nullopt);
 
 	int Decisions() const { return decisions; }
 	int ButtonPresses() const { return presses; }
@@ -97,6 +101,7 @@ private:
 	std::vector<engine::Vec2> zombies;
 	std::vector<engine::Vec2> pickups;
 	std::vector<engine::Vec2> doorways;
+	std::optional<engine::Vec2> home;
 };
 
 } // namespace game

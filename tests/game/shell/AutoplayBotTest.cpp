@@ -21,7 +21,8 @@ TEST(AutoplayBot, SteersByItsOrderOfConcerns)
 	};
 	const std::vector<Case> cases = {
 		{"zombie close on the right: flee left", {{2.f, 0.f}}, {{0.f, 3.f}}, {}, "flee", {-1.f, 0.f}},
-		{"two close, left one nearer: flee right", {{-1.f, 0.f}, {3.f, 0.f}}, {}, {}, "flee", {1.f, 0.f}},
+		{"two close, left one nearer: flee right", {{-1.f, 0.f}, {2.5f, 0.f}}, {}, {}, "flee", {1.f, 0.f}},
+		{"zombie at 4 units: shoot from here", {{4.f, 0.f}}, {}, {}, "fight", {0.f, 0.f}},
 		{"pickup near, fight far", {{10.f, 0.f}}, {{0.f, 3.f}}, {}, "pickup", {0.f, 1.f}},
 		{"fight at shooting distance: stand", {{6.f, 0.f}}, {}, {{0.f, 9.f}}, "fight", {0.f, 0.f}},
 		{"fight far: close in", {{0.f, -12.f}}, {}, {}, "approach", {0.f, -1.f}},
@@ -35,6 +36,11 @@ TEST(AutoplayBot, SteersByItsOrderOfConcerns)
 		EXPECT_NEAR(steer.direction.x, c.direction.x, 1e-4f) << c.name;
 		EXPECT_NEAR(steer.direction.y, c.direction.y, 1e-4f) << c.name;
 	}
+	// Fleeing leans toward home rather than into the corner behind the squad.
+	const AutoplayBot::Steer lean = AutoplayBot::ChooseSteer({0.f, 0.f}, {{2.f, 0.f}}, {}, {}, Vec2{0.f, 10.f});
+	EXPECT_EQ(std::string(lean.reason), "flee");
+	EXPECT_LT(lean.direction.x, 0.f);
+	EXPECT_GT(lean.direction.y, 0.f);
 }
 
 } // namespace
