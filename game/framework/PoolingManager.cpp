@@ -187,9 +187,10 @@ engine::GameObject *PoolingManager::Take(NamePrefabPool kind, std::optional<engi
 	}
 
 	engine::GameObject *object = nullptr;
-	for(const auto &handle : pool->listObject)
+	size_t slot = 0;
+	for(; slot < pool->listObject.size(); ++slot)
 	{
-		engine::GameObject *candidate = handle.Get();
+		engine::GameObject *candidate = pool->listObject[slot].Get();
 		if(candidate && !candidate->IsPendingDestroy() && !candidate->ActiveSelf())
 		{
 			object = candidate;
@@ -207,6 +208,15 @@ engine::GameObject *PoolingManager::Take(NamePrefabPool kind, std::optional<engi
 	if(position)
 		object->GetTransform().SetPosition(*position);
 	object->SetActive(true);
+	// Every activation starts a new life, so the entry is renewed to read as live
+	// through this one. The enable hooks may have added instances; search when the
+	// remembered slot no longer holds the object (a new instance has none).
+	std::vector<engine::Handle<engine::GameObject>> &entries = PoolOf(kind)->listObject;
+	if(slot >= entries.size() || entries[slot].Get() != object)
+		slot = static_cast<size_t>(std::find_if(entries.begin(), entries.end(),
+			[object](const engine::Handle<engine::GameObject> &h) { return h.Get() == object; }) - entries.begin());
+	if(slot < entries.size())
+		entries[slot] = object->GetHandle();
 	return object;
 }
 

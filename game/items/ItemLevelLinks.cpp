@@ -9,6 +9,9 @@
 #include "game/level/PhaseManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/squad/HealthBuff.h"
+#include "game/squad/PoisonDebuff.h"
+#include "game/squad/SpeedBuff.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PlatformServices.h"
@@ -109,19 +112,26 @@ void ItemLevelLinks::HitMember(CharacterZombieBase &member, int64_t dame)
 	member.Hit(dame);
 }
 
-std::shared_ptr<Buff> ItemLevelLinks::ApplyHealthBuff(CharacterZombieBase &, float, int32_t, float)
+std::shared_ptr<Buff> ItemLevelLinks::ApplyHealthBuff(CharacterZombieBase &member, float duration, int32_t turns,
+	float percentPerTick)
 {
-	return nullptr;
+	std::shared_ptr<Buff> given = HealthBuff(duration, turns, percentPerTick).Clone();
+	given->Apply(&member, nullptr);
+	return given;
 }
 
-std::shared_ptr<Buff> ItemLevelLinks::ApplySpeedBuff(CharacterZombieBase &, float, float)
+std::shared_ptr<Buff> ItemLevelLinks::ApplySpeedBuff(CharacterZombieBase &member, float duration, float speed)
 {
-	return nullptr;
+	std::shared_ptr<Buff> given = SpeedBuff(duration, speed).Clone();
+	given->Apply(&member, nullptr);
+	return given;
 }
 
-std::shared_ptr<Debuff> ItemLevelLinks::ApplyPoison(CharacterZombieBase &, float, int32_t, int64_t)
+std::shared_ptr<Debuff> ItemLevelLinks::ApplyPoison(CharacterZombieBase &member, float duration, int32_t turns, int64_t tick)
 {
-	return nullptr;
+	std::shared_ptr<Debuff> given = PoisonDebuff(duration, turns, tick).Clone();
+	given->Apply(&member, nullptr);
+	return given;
 }
 
 void ItemLevelLinks::Squad(std::vector<CharacterZombieBase *> &out)

@@ -23,7 +23,15 @@ bool IsDieAnimation(std::string_view name) { return name.starts_with("die"); }
 
 engine::SkeletonRenderer *CharacterAnimationController::Skeleton() const
 {
-	return characterSkeleton.Live() ? characterSkeleton.Get() : nullptr;
+	if(engine::SkeletonRenderer *skeleton = characterSkeleton.Live())
+		return skeleton;
+	// A skeleton on the driver's own object is this character's for every life of a
+	// pooled object: a hold taken in an earlier life is renewed on first use.
+	engine::SkeletonRenderer *held = characterSkeleton.Get();
+	if(!held || &held->Owner() != &Owner() || !Owner().ActiveInHierarchy())
+		return nullptr;
+	const_cast<CharacterAnimationController *>(this)->Bind(held);
+	return characterSkeleton.Live();
 }
 
 bool CharacterAnimationController::Ready() const
@@ -37,12 +45,29 @@ void CharacterAnimationController::OnCreate()
 	if(!characterSkeleton.Get())
 		if(engine::SkeletonRenderer *own = Owner().GetComponent<engine::SkeletonRenderer>())
 			characterSkeleton = Owner().HandleOf(own);
-	Subscribe();
 }
+
+// Handles are per life: one taken while the object was still inactive (or in an earlier
+// life of a pooled object) reads as none, so the hold is taken again on every enable.
+void CharacterAnimationController::OnEnable()
+{
+	engine::SkeletonRenderer *skeleton = characterSkeleton.Get();
+	if(!skeleton)
+		skeleton = Owner().GetComponent<engine::SkeletonRenderer>();
+	Bind(skeleton);
+}
+
+// A released object forwards no more events; the next enable binds again.
+void CharacterAnimationController::OnDisable() { Unsubscribe(); }
 
 void CharacterAnimationController::OnDestroy() { Unsubscribe(); }
 
 void CharacterAnimationController::ChangeCharacterSkeleton(engine::SkeletonRenderer *instance)
+{
+	Bind(instance);
+}
+
+void CharacterAnimationController::Bind(engine::SkeletonRenderer *instance)
 {
 	Unsubscribe();
 	characterSkeleton = instance ? instance->Owner().HandleOf(instance) : engine::Handle<engine::SkeletonRenderer>();
@@ -51,7 +76,7 @@ void CharacterAnimationController::ChangeCharacterSkeleton(engine::SkeletonRende
 
 void CharacterAnimationController::Subscribe()
 {
-	engine::SkeletonRenderer *skeleton = Skeleton();
+	engine::SkeletonRenderer *skeleton = characterSkeleton.Live();
 	if(!skeleton)
 		return;
 	listenerId = skeleton->State().AddEventListener(
@@ -62,7 +87,8 @@ void CharacterAnimationController::Unsubscribe()
 {
 	if(listenerId == 0)
 		return;
-	if(engine::SkeletonRenderer *skeleton = Skeleton())
+	// The listener sits on the skeleton whatever life the hold was taken in.
+	if(engine::SkeletonRenderer *skeleton = characterSkeleton.Get())
 		skeleton->State().RemoveListener(listenerId);
 	listenerId = 0;
 }

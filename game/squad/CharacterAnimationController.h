@@ -35,6 +35,7 @@ public:
 	std::string runGunAnimationReference;
 	std::string runbackLegAnimationReference;
 
+	// The skeleton driven, or null while it (or the driver's object) is inactive.
 	engine::SkeletonRenderer *Skeleton() const;
 	void ChangeCharacterSkeleton(engine::SkeletonRenderer *instance);
 
@@ -78,11 +79,15 @@ public:
 
 protected:
 	void OnCreate() override;
+	void OnEnable() override;
+	void OnDisable() override;
 	void OnUpdate(const engine::FrameTime &time) override;
 	void OnDestroy() override;
 
 private:
 	bool Ready() const;
+	// Holds instance in the life it is in now and listens to its events.
+	void Bind(engine::SkeletonRenderer *instance);
 	void Subscribe();
 	void Unsubscribe();
 	void Play(std::string_view name, bool loop, float timeScale, Callback onComplete, bool dieRule);

@@ -120,7 +120,17 @@ void API::InitFirebaseConfig()
 	const std::string text = remote->GetRemoteText(apiKey);
 	engine::Log::Info(" FirebaseRemote - key " + apiKey + ":" + text);
 	FirebaseRemote::ReadRecord(apiKey, text, ApiInfor);
+	// The switch is the whole process's; the facade holds it only while it lives.
+	if(!infoLogBefore)
+		infoLogBefore = engine::Log::InfoEnabled();
 	engine::Log::SetInfoEnabled(ApiInfor.IsEnableDebug);
+}
+
+void API::OnDestroy()
+{
+	if(infoLogBefore)
+		engine::Log::SetInfoEnabled(*infoLogBefore);
+	infoLogBefore.reset();
 }
 
 bool API::IsSimulating() const

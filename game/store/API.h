@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,8 @@ public:
 protected:
 	void OnCreate() override;
 	void OnStart() override;
+	// Gives the process its info-log switch back as it was before the remote settings set it.
+	void OnDestroy() override;
 
 private:
 	bool IsSimulating() const;
@@ -125,6 +128,7 @@ private:
 	engine::PlatformServices *platform = nullptr;
 	std::unique_ptr<MaxManager> maxManager;
 	engine::Handle<LoadingPanel> loadingObj;
+	std::optional<bool> infoLogBefore;
 };
 
 } // namespace game

@@ -60,9 +60,11 @@ TEST_F(ZombieKindsTest, ABoomZombieThatFinishesItsAttackBlowsUpAndLeavesASecondH
 	EXPECT_EQ(w.Active(NamePrefabPool::Dynamite), 2);
 	EXPECT_EQ(progress["12"], 1);
 
+	// The blasts go back to the pool once their effect has played, so count from here.
 	ZombieBase &shot = Started(NamePrefabPool::ZombieBoom, {10.f, 10.f});
+	const int blastsBefore = w.Active(NamePrefabPool::Dynamite);
 	shot.Hit(1000, false);
-	EXPECT_EQ(w.Active(NamePrefabPool::Dynamite), 3) << "killed first: only the harmless blast";
+	EXPECT_EQ(w.Active(NamePrefabPool::Dynamite), blastsBefore + 1) << "killed first: only the harmless blast";
 }
 
 TEST_F(ZombieKindsTest, ACoinZombieSpillsACoinPerHitAndTwoMoreByChanceAndNeverChases)

@@ -110,6 +110,28 @@ TEST_F(Pool, FirstInactiveInListOrderIsReusedElseOneMoreIsMade)
 	EXPECT_EQ(pool.TotalInstances(NamePrefabPool::SmokePuffFlash), 1);
 }
 
+TEST_F(Pool, TheListedHandleOfAnInstanceReadsLiveWhileItIsOut)
+{
+	PoolingManager &pool = MakePool({{"", NamePrefabPool::RocketIngame, "Templates/Rocket", 1}});
+	auto listed = [&](const GameObject *object) {
+		for(const auto &handle : pool.FindPool(NamePrefabPool::RocketIngame)->listObject)
+			if(handle.Get() == object)
+				return handle;
+		return engine::Handle<GameObject>();
+	};
+	GameObject *made = pool.GetObject(NamePrefabPool::RocketIngame);   // made up front
+	ASSERT_NE(made, nullptr);
+	EXPECT_EQ(listed(made).Live(), made);
+	GameObject *fresh = pool.GetObject(NamePrefabPool::RocketIngame);   // made on demand
+	ASSERT_NE(fresh, nullptr);
+	EXPECT_EQ(listed(fresh).Live(), fresh);
+
+	pool.DisableObject(made);
+	EXPECT_EQ(listed(made).Live(), nullptr) << "back in the pool";
+	EXPECT_EQ(pool.GetObject(NamePrefabPool::RocketIngame), made);
+	EXPECT_EQ(listed(made).Live(), made) << "and live again in its next life";
+}
+
 TEST_F(Pool, DelayedReleaseKeepsTheObjectOutOfThePoolUntilItsTimeIsUp)
 {
 	PoolingManager &pool = MakePool({{"", NamePrefabPool::RocketIngame, "Templates/Rocket", 0}});

@@ -38,7 +38,7 @@ StandInZombie &ItemTestLevel::Zombie(engine::Vec2 at, game::ZombieType type)
 	return zombie;
 }
 
-StandInMember &ItemTestLevel::Member(engine::Vec2 at)
+ItemTestMember &ItemTestLevel::Member(engine::Vec2 at)
 {
 	engine::GameObject &object = world.Create("Member", nullptr, false);
 	object.SetTag("Player");
@@ -46,7 +46,7 @@ StandInMember &ItemTestLevel::Member(engine::Vec2 at)
 	object.GetTransform().SetPosition(engine::Vec3(at, 0.f));
 	object.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
 	object.AddComponent<engine::CircleCollider2D>(0.4f);
-	StandInMember &member = object.AddComponent<StandInMember>();
+	ItemTestMember &member = object.AddComponent<ItemTestMember>();
 	object.SetActive(true);
 	level->listPlayer.push_back(&member);
 	level->listPlayerAlive.push_back(&member);

@@ -20,7 +20,7 @@ protected:
 };
 
 // A squad member that does not shoot: enough for pickups to find and buffs to land on.
-class StandInMember final : public game::CharacterZombieBase {
+class ItemTestMember final : public game::CharacterZombieBase {
 public:
 	void Shoot() override {}
 	void StopShoot() override {}
@@ -40,7 +40,7 @@ public:
 	// A zombie body ("Enemy" on the Character layer) with plenty of health.
 	StandInZombie &Zombie(engine::Vec2 at, game::ZombieType type = game::ZombieType::Normal);
 	// A member body ("Player" on the CharacterMain layer) listed as alive by the level.
-	StandInMember &Member(engine::Vec2 at);
+	ItemTestMember &Member(engine::Vec2 at);
 	engine::GameObject &Wall(engine::Vec2 at, engine::Vec2 size);
 	// A pooled object of the kind at the point.
 	engine::GameObject *Spawn(game::NamePrefabPool kind, engine::Vec2 at);

@@ -246,4 +246,29 @@ TEST(CharacterAnimationControllerOffScreen, KeepsFiringWhileInvisible)
 	EXPECT_TRUE(view->Enabled());
 }
 
+// Pooled characters are built inactive and switched on and off for each life.
+TEST(CharacterAnimationControllerPooled, DrivesItsSkeletonInEveryLifeAndForwardsEachEventOnce)
+{
+	test::HeadlessScene scene;
+	scene.Engine().AddSystem<engine::AnimationSystem>();
+	engine::GameObject &object = scene.Create("pooled", nullptr, false);
+	engine::SkeletonRenderer &skeleton = object.AddComponent<engine::SkeletonRenderer>(ShooterRig());
+	CharacterAnimationController &controller = object.AddComponent<CharacterAnimationController>();
+	int shots = 0;
+	controller.eventCallBack = [&](std::string_view) { ++shots; };
+	for(int life = 1; life <= 3; ++life)
+	{
+		object.SetActive(true);
+		ASSERT_EQ(controller.Skeleton(), &skeleton) << "life " << life;
+		controller.ClearTrack();
+		controller.SetAnimation("shoot", true);
+		ASSERT_NE(skeleton.State().GetCurrent(0), nullptr) << "life " << life;
+		shots = 0;
+		scene.RunSeconds(0.4);
+		EXPECT_EQ(shots, 2) << "life " << life << ": one listener, not one per life";
+		object.SetActive(false);
+		EXPECT_EQ(controller.Skeleton(), nullptr);
+	}
+}
+
 } // namespace

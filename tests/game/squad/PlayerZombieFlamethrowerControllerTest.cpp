@@ -20,9 +20,12 @@ TEST(PlayerZombieFlamethrowerController, TheFlameBurnsWhileShootingAndHurtsOnEnt
 	EXPECT_FALSE(member.canChangeShootSpeedAnim);
 	test::TargetZombie &zombie = range.Zombie({2.5f, 0.f});
 
-	member.Shoot();
+	// The member's own search finds the zombie and starts firing.
+	for(int frame = 0; frame < 30 && !member.isShooting; ++frame)
+		range.world.Step();
 	EXPECT_TRUE(member.isShooting);
 	EXPECT_TRUE(flame->IsFlameOn());
+	zombie.hits.clear();
 	range.world.RunSeconds(1.0);
 	// One hit on entry, then one each time the 0.05 s gate opens for a frame (about every 0.06 s).
 	EXPECT_GE(zombie.hits.size(), 12u);
@@ -30,6 +33,8 @@ TEST(PlayerZombieFlamethrowerController, TheFlameBurnsWhileShootingAndHurtsOnEnt
 	for(const auto &hit : zombie.hits)
 		EXPECT_FALSE(hit.second) << "flame damage is never critical";
 
+	// Held fire: with the zombie still in the flame the member would start again on its own.
+	member.CharacterCanShoot(false);
 	member.StopShoot();
 	EXPECT_FALSE(flame->IsFlameOn());
 	const size_t afterStop = zombie.hits.size();

@@ -33,6 +33,8 @@ TEST(PlayerZombieWitchController, TheFirstBeamChainsAndDamagesTheSecondOnlyDraws
 	EXPECT_FALSE(next.hits.empty());
 	EXPECT_FALSE(second->isEnableCollider) << "the second beam never damages";
 
+	// Held fire: with its target still standing the witch would start again on its own.
+	witch.CharacterCanShoot(false);
 	witch.StopShoot();
 	EXPECT_FALSE(witch.IsLaserOn());
 	EXPECT_EQ(first->LinkCount(), 0);

@@ -10,6 +10,7 @@
 
 #include "support/DataTestEngine.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/RemoteConfigClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -324,6 +325,25 @@ TEST_F(APITest, TheRemoteAdSettingsReplaceTheAuthoredOnesOnlyWhenTheyRead)
 		remote.Owner().Destroy();
 		run.Step();
 	}
+}
+
+TEST_F(APITest, TheRemoteDebugSwitchGatesInfoLinesOnlyWhileTheFacadeLives)
+{
+	ASSERT_TRUE(engine::Log::InfoEnabled());
+	engine::ScriptedFetch script;
+	script.outcome = engine::ScriptedFetchOutcome::Success;
+	script.texts = {{"api_infor", R"({"IsEnableDebug": false})"}};
+	run.Platform().RemoteConfig().SetScript(script);
+	auto &remote = run.Engine().GetScene().CreateObject("Remote").AddComponent<game::FirebaseRemote>(
+		test::DataTestEngine::ShippedCatalog()->remoteDefaults);
+	for(int i = 0; i < 20 && !remote.IsFirebaseGetDataCompleted(); ++i)
+		run.Step();
+	ASSERT_TRUE(remote.IsFirebaseGetDataCompleted());
+	EXPECT_FALSE(engine::Log::InfoEnabled()) << "the remote settings switch info lines off";
+
+	api->Owner().Destroy();
+	run.Step();
+	EXPECT_TRUE(engine::Log::InfoEnabled()) << "and the switch is given back with the facade";
 }
 
 TEST(APIVersion, VersionTextsBecomeNumbers)
