@@ -5,7 +5,9 @@
 #include "engine/scene/Tags.h"
 #include "engine/scene/Transform.h"
 
+#include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,28 @@
 namespace engine {
 
 class Scene;
+
+// dynamic_cast<T *> of a component, with the answer remembered per dynamic type: the
+// cast walks the class hierarchy comparing type names, and component look-ups run many
+// times a frame over the same few types. Exact for the non-virtual inheritance that
+// components use; main thread only, as all scene code.
+template<class T>
+T *CastComponent(Component *c)
+{
+	struct Known {
+		const std::type_info *type;
+		std::ptrdiff_t offset;
+		bool is;
+	};
+	static std::vector<Known> known;
+	const std::type_info *type = &typeid(*c);
+	for(const Known &k : known)
+		if(k.type == type)
+			return k.is ? reinterpret_cast<T *>(reinterpret_cast<char *>(c) + k.offset) : nullptr;
+	T *t = dynamic_cast<T *>(c);
+	known.push_back({type, t ? reinterpret_cast<char *>(t) - reinterpret_cast<char *>(c) : 0, t != nullptr});
+	return t;
+}
 
 // A scene object: a name, a transform, a tag, a physics layer and its components.
 // Objects are created and owned by the Scene; destroying one is deferred to the end of
@@ -58,7 +82,7 @@ public:
 	T *GetComponent() const
 	{
 		for(const auto &c : components)
-			if(auto *t = dynamic_cast<T *>(c.get()))
+			if(auto *t = CastComponent<T>(c.get()))
 				return t;
 		return nullptr;
 	}
@@ -66,7 +90,7 @@ public:
 	void GetComponents(std::vector<T *> &out) const
 	{
 		for(const auto &c : components)
-			if(auto *t = dynamic_cast<T *>(c.get()))
+			if(auto *t = CastComponent<T>(c.get()))
 				out.push_back(t);
 	}
 	// This object, then its ancestors.

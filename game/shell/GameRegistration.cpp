@@ -18,6 +18,9 @@
 #include "game/shell/GalleryScene.h"
 #include "game/shell/GamePlayScene.h"
 #include "game/data/GameData.h"
+#include "game/level/GameplayMenu.h"
+#include "game/level/ZombieModeManager.h"
+#include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
 #include "game/shell/ServiceRoot.h"
@@ -47,6 +50,13 @@ void RegisterLayers()
 
 void Register(engine::Engine &engine)
 {
+	// Values that outlive scene loads live for one run of the app; a process that runs
+	// the app again (tests, the balance table) starts them afresh.
+	ZombieModeManager::lastLevelPlay = 0;
+	ZombieModeManager::totalCountLoseWithLevel = 0;
+	ZombieModeManager::isMuteAudioShowPopup = false;
+	GameplayMenu::isGamePlay = false;
+	API::IsBannerShowing = false;
 	RegisterLayers();
 	EventDispatcher::AttachTo(engine);
 	// The rigs outlive every scene: the library is an engine system, read on first use.

@@ -58,7 +58,9 @@ HeadlessRun::Summary HeadlessRun::Play(const engine::Settings &settings)
 		std::unique_ptr<engine::Engine> engine = Boot(settings, settings.saveDir);
 		summary = Run(*engine);
 	}
+	// The next run in this process starts as a new launch of the app would.
 	engine::Services::ResetAll();
+	engine::Log::ResetOnce();
 	return summary;
 }
 

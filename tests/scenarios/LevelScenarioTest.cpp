@@ -45,6 +45,7 @@ struct Watched {
 			doubleReleases = pool->DoubleReleaseCount();
 		engine.reset();
 		engine::Services::ResetAll();
+		engine::Log::ResetOnce();
 	}
 };
 
