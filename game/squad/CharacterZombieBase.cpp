@@ -929,34 +929,30 @@ void CharacterZombieBase::UpdateDebuffs(float deltaTime)
 	expriedDebuffs.clear();
 }
 
-void CharacterZombieBase::ClearAllBuff()
+namespace {
+
+// Each effect takes itself off (a speed boost gives its speed back) before the lists go.
+template<class Effect>
+void RemoveEffects(std::vector<std::shared_ptr<Effect>> &active, std::vector<std::shared_ptr<Effect>> &added,
+	std::vector<std::shared_ptr<Effect>> &expired)
 {
-	// Each effect takes itself off (a speed boost gives its speed back) before the lists go.
-	std::vector<std::shared_ptr<Buff>> held;
-	held.swap(buffs);
-	held.insert(held.end(), newBuffs.begin(), newBuffs.end());
-	newBuffs.clear();
-	for(const auto &b : held)
-		if(b)
-			b->Remove();
-	buffs.clear();
-	newBuffs.clear();
-	expriedBuffs.clear();
+	std::vector<std::shared_ptr<Effect>> held;
+	held.swap(active);
+	held.insert(held.end(), added.begin(), added.end());
+	added.clear();
+	for(const auto &effect : held)
+		if(effect)
+			effect->Remove();
+	active.clear();
+	added.clear();
+	expired.clear();
 }
 
-void CharacterZombieBase::ClearAllDebuff()
-{
-	std::vector<std::shared_ptr<Debuff>> held;
-	held.swap(debuffs);
-	held.insert(held.end(), newDebuffs.begin(), newDebuffs.end());
-	newDebuffs.clear();
-	for(const auto &d : held)
-		if(d)
-			d->Remove();
-	debuffs.clear();
-	newDebuffs.clear();
-	expriedDebuffs.clear();
-}
+} // namespace
+
+void CharacterZombieBase::ClearAllBuff() { RemoveEffects(buffs, newBuffs, expriedBuffs); }
+
+void CharacterZombieBase::ClearAllDebuff() { RemoveEffects(debuffs, newDebuffs, expriedDebuffs); }
 
 void CharacterZombieBase::SetActiveVFXBuffDebuff(BuffDebuffType kind, bool active)
 {
