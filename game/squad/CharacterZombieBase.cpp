@@ -216,18 +216,7 @@ void CharacterZombieBase::SetupStart()
 	isRunning = false;
 	IdleUpdate();
 	ReadStats(true);
-	if(data)
-	{
-		skinID = data->selectedSkin;
-		characterID = data->id;
-	}
-	else if(config)
-	{
-		skinID = config->selectedSkin;
-		characterID = config->id;
-	}
-	SetSkin(skinID);
-	SetSkinForSkeletonDead(skinID);
+	DressFromRecord();
 	if(type == CharacterNameType::Witch || type == CharacterNameType::Flamethrower)
 		canChangeShootSpeedAnim = false;
 	// A non-positive factor would stop the shoot animation for good; the default stays.
@@ -275,11 +264,9 @@ void CharacterZombieBase::UpdateCharacterStats()
 	SetCountBullet();
 }
 
-void CharacterZombieBase::UpdateSkin()
+void CharacterZombieBase::DressFromRecord()
 {
-	GameData *store = GameData::IsInstanceValid() ? &GameData::I() : nullptr;
-	const CharacterData *saved = (store && config) ? store->GetCharacterData(config->id) : nullptr;
-	data = saved ? std::optional<CharacterData>(*saved) : std::nullopt;
+	// The player's saved choice when the character is owned, else the roster's default.
 	if(data)
 	{
 		skinID = data->selectedSkin;
@@ -292,6 +279,14 @@ void CharacterZombieBase::UpdateSkin()
 	}
 	SetSkin(skinID);
 	SetSkinForSkeletonDead(skinID);
+}
+
+void CharacterZombieBase::UpdateSkin()
+{
+	GameData *store = GameData::IsInstanceValid() ? &GameData::I() : nullptr;
+	const CharacterData *saved = (store && config) ? store->GetCharacterData(config->id) : nullptr;
+	data = saved ? std::optional<CharacterData>(*saved) : std::nullopt;
+	DressFromRecord();
 	UpdateStatsWithChangeSkin();
 }
 

@@ -286,6 +286,8 @@ protected:
 	ZombieModeManager *Level() const;
 
 private:
+	// Skin and id from the saved record (or the roster record), dressing both bodies.
+	void DressFromRecord();
 	void ReadStats(bool atSetup);
 	// Gives the animation driver this life of the body (or lets it go with false).
 	void BindBodyAnimation(bool bind);
