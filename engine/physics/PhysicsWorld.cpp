@@ -37,7 +37,7 @@ public:
 
 	bool ReportFixture(b2Fixture *fixture) override
 	{
-		Collider2D *c = impl.FindCollider(static_cast<uint32_t>(fixture->GetUserData().pointer));
+		Collider2D *c = PhysicsWorldImpl::ColliderOf(*fixture);
 		if(!Accepts(c, mask, includeTriggers))
 			return true;
 		const b2Shape *other = fixture->GetShape();
@@ -115,7 +115,7 @@ public:
 
 	float ReportFixture(b2Fixture *fixture, const b2Vec2 &point, const b2Vec2 &normal, float fraction) override
 	{
-		Collider2D *c = impl.FindCollider(static_cast<uint32_t>(fixture->GetUserData().pointer));
+		Collider2D *c = PhysicsWorldImpl::ColliderOf(*fixture);
 		if(!Accepts(c, mask, includeTriggers))
 			return -1.f;
 		if(!hit.collider || fraction < bestFraction || (fraction == bestFraction && c->Id() < hit.collider->Id()))

@@ -32,7 +32,7 @@ PhysicsWorld *FindPhysicsWorld(Component &component);
 // of the colliders. Lives until the object is destroyed.
 struct PhysicsNode final : TransformListener {
 	PhysicsNode(PhysicsWorldImpl &impl, GameObject &object) : impl(impl), object(object) {}
-	void OnTransformWritten() override;
+	void OnTransformWritten(TransformWrite what) override;
 
 	PhysicsWorldImpl &impl;
 	GameObject &object;
@@ -80,7 +80,11 @@ public:
 	void ReconcileCollider(Collider2D &c);
 	void RebuildCollider(Collider2D &c);
 	void TriggerChanged(Collider2D &c);
-	Collider2D *FindCollider(uint32_t id) const;
+	// The collider a fixture belongs to.
+	static Collider2D *ColliderOf(b2Fixture &fixture)
+	{
+		return reinterpret_cast<Collider2D *>(fixture.GetUserData().pointer);
+	}
 
 	// Teleports written bodies and rechecks moved colliders; before each step and query.
 	void Sync();

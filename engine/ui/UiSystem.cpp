@@ -207,8 +207,9 @@ void UiSystem::OnPhase(FramePhase phase, const FrameTime &time)
 			break;
 		}
 		case FramePhase::AfterEndFrame:
-			// Sibling moves are not reported, so every frame lays out once before drawing.
-			LayoutAll();
+			// Every change that moves a rect against its parent (and sibling moves) marks
+			// the layout, so a frame in which nothing changed lays out nothing.
+			EnsureLayout();
 			break;
 		default:
 			break;
