@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -100,6 +101,7 @@ void PhysicsNode::OnTransformWritten(TransformWrite what)
 PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 {
 	masks.fill(0xFFFF);
+	eventMasks.fill(0xFFFF);
 	// Box2D does not update contacts between two resting bodies, so a trigger enabled,
 	// grown or teleported over a sleeping body would never report it. Nothing sleeps.
 	world.SetAllowSleeping(false);
@@ -641,8 +643,14 @@ void PhysicsWorldImpl::CollectTouching()
 	{
 		if(!k->IsTouching())
 			continue;
-		Collider2D *a = ColliderOf(*k->GetFixtureA());
-		Collider2D *b = ColliderOf(*k->GetFixtureB());
+		b2Fixture *fa = k->GetFixtureA();
+		b2Fixture *fb = k->GetFixtureB();
+		if(!fa->IsSensor() && !fb->IsSensor()
+			&& !CollisionEvents(std::countr_zero(fa->GetFilterData().categoryBits),
+				std::countr_zero(fb->GetFilterData().categoryBits)))
+			continue;
+		Collider2D *a = ColliderOf(*fa);
+		Collider2D *b = ColliderOf(*fb);
 		if(!a || !b)
 			continue;
 		Vec2 point, normal;
@@ -746,6 +754,15 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool on)
 		for(b2Fixture *f : binding.fixtures)
 			f->SetFilterData(filter);
 	}
+}
+
+void PhysicsWorldImpl::SetCollisionEvents(int a, int b, bool report)
+{
+	const auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
+	auto &rowA = eventMasks[static_cast<size_t>(a)];
+	auto &rowB = eventMasks[static_cast<size_t>(b)];
+	rowA = static_cast<uint16_t>(report ? rowA | bitB : rowA & ~bitB);
+	rowB = static_cast<uint16_t>(report ? rowB | bitA : rowB & ~bitA);
 }
 
 bool PhysicsWorldImpl::LayerCollision(int a, int b) const

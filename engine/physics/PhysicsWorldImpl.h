@@ -96,6 +96,8 @@ public:
 	void SetLayerCollision(int a, int b, bool on);
 	bool LayerCollision(int a, int b) const;
 	uint16_t LayerMaskBits(int layer) const { return masks[static_cast<size_t>(layer)]; }
+	void SetCollisionEvents(int a, int b, bool report);
+	bool CollisionEvents(int a, int b) const { return (eventMasks[static_cast<size_t>(a)] & (1u << b)) != 0; }
 
 	void QueueCheck(Collider2D &c);
 	void MarkDirty(PhysicsNode &node);
@@ -127,6 +129,7 @@ private:
 	void Teleport(PhysicsNode &node);
 
 	std::array<uint16_t, 16> masks;
+	std::array<uint16_t, 16> eventMasks;   // per layer, the layers whose collisions it reports
 	std::vector<std::unique_ptr<PhysicsNode>> nodes;
 	std::vector<PhysicsNode *> movers;                     // nodes with a Rigidbody2D
 	std::vector<std::pair<uint32_t, Collider2D *>> colliders; // sorted by id

@@ -57,6 +57,7 @@ Affine2D Affine2D::Inverse() const
 
 void Transform::Written(TransformWrite what)
 {
+	worldDirty = true;
 	// A moved parent moves its children's bodies too.
 	if(listener)
 		listener->OnTransformWritten(what);
@@ -94,8 +95,13 @@ void Transform::SetLocalScale(Vec2 s)
 
 Affine2D Transform::LocalToWorld() const
 {
-	const Affine2D local = Affine2D::FromTRS(localPosition.XY(), localRotation, localScale);
-	return parent ? parent->LocalToWorld() * local : local;
+	if(worldDirty)
+	{
+		const Affine2D local = Affine2D::FromTRS(localPosition.XY(), localRotation, localScale);
+		worldCache = parent ? parent->LocalToWorld() * local : local;
+		worldDirty = false;
+	}
+	return worldCache;
 }
 
 Vec3 Transform::Position() const
@@ -248,6 +254,7 @@ void Transform::SetFromPhysics(Vec2 worldPosition, float worldRotation)
 	localPosition = parent ? Vec3(parent->InverseTransformPoint(worldPosition), localPosition.z)
 		: Vec3(worldPosition, localPosition.z);
 	localRotation = parent ? worldRotation - parent->Rotation() : worldRotation;
+	worldDirty = true;
 	// Children with bodies of their own still need a teleport.
 	for(Transform *child : children)
 		child->Written(TransformWrite::CarriedByBody);

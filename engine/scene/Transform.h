@@ -105,6 +105,10 @@ private:
 	Transform *parent = nullptr;
 	std::vector<Transform *> children;
 	TransformListener *listener = nullptr;
+	// The world matrix as last computed; every write marks this transform and all below
+	// it, so a read walks up only past what changed.
+	mutable Affine2D worldCache;
+	mutable bool worldDirty = true;
 	static inline uint64_t hierarchyEpoch = 1;
 };
 
