@@ -70,6 +70,7 @@ TEST_F(AirDropTest, LandsOnceOpensOnceSpillsTwoPickupsAndAsksForTheNext)
 	AirDrop *crate = ActiveCrate();
 	ASSERT_NE(crate, nullptr);
 	ASSERT_NE(crate->box, nullptr);
+	ASSERT_NE(crate->mainSkeleton, nullptr) << "the landing waits for its \"broken\" clip";
 	EXPECT_TRUE(crate->isflew);
 	EXPECT_FALSE(crate->airDropAvailable);
 	EXPECT_FALSE(crate->waypoint->ActiveSelf());
