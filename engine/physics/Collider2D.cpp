@@ -37,7 +37,9 @@ bool Collider2D::CopyPoints(std::vector<Vec2> &target, std::span<const Vec2> poi
 {
 	if(!AllFinite(points, what))
 		return false;
-	target.assign(points.begin(), points.end());
+	// Assigning a vector its own elements is not allowed; they are already in place.
+	if(points.data() != target.data())
+		target.assign(points.begin(), points.end());
 	return true;
 }
 
