@@ -247,6 +247,9 @@ void AutoplayBot::UseItems()
 		if(member && member->currentHealth * 2 < member->maxHealth)
 			++hurt;
 	const bool crowded = zombies.size() >= 6;
+	// No button can be wanted: the look-ups below are skipped (each one walks the screens).
+	if(hurt == 0 && !crowded)
+		return;
 	for(const std::string &path : itemButtons)
 	{
 		engine::GameObject *button = ui->Find(path);
