@@ -819,6 +819,49 @@ bool UiSystem::CoversScreen(GameObject &screen) const
 void UiSystem::Back()
 {
 	EnsureLayout();
+	std::vector<Canvas *> roots;
+	CollectDrawRoots(roots);
+	for(auto it = roots.rbegin(); it != roots.rend(); ++it)
+	{
+		Canvas *canvas = *it;
+		if(!canvas->IsRootCanvas() || canvas->Mode() != CanvasMode::ScreenSpace)
+			continue;
+		const auto children = canvas->Owner().GetTransform().Children();
+		for(auto c = children.rbegin(); c != children.rend(); ++c)
+		{
+			GameObject &screen = (*c)->Owner();
+			if(!screen.ActiveInHierarchy())
+				continue;
+			AndroidBackButton *top = nullptr;
+			for(AndroidBackButton *back : backButtons)
+			{
+				const Button *button = back->GetButton();
+				if(!button || !button->Owner().ActiveInHierarchy() ||
+					!button->Owner().GetTransform().IsChildOf(screen.GetTransform()))
+					continue;
+				if(!top || DrawsAbove(button->Owner().GetTransform(), top->GetButton()->Owner().GetTransform()))
+					top = back;
+			}
+			if(top)
+			{
+				// The screen takes the key; its button acts only when it could be tapped.
+				top->GetButton()->Click();
+				return;
+			}
+			if(canvas->InputCatcher() && CoversScreen(screen))
+				return;
+		}
+	}
+}
+
+// [SECTION] Headless queries
+
+GameObject *UiSystem::Find(std::string_view path) const
+{
+	if(path.empty())
+		return nullptr;
+	std::string_view head, rest;
+	SplitHead(path, head, rest);
 	// Drawn canvases from the top down, then the others (inactive canvases still hold
 	// cached screens that a test may look for), into buffers kept between calls: the
 	// autoplay bot looks for its buttons many times a second in a scene of health bars.

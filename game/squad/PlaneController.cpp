@@ -37,7 +37,7 @@ void PlaneController::OnEnable()
 	engine::AudioSource *source = characterAudioController ? characterAudioController->Source() : nullptr;
 	if(!audio || !source || !audio->IsSoundAllowed())
 		return;
-	if(const std::optional<std::string> clip = audio->GetAudioClip("SpaceShipLoop"))
+	if(const std::optional<std::string_view> clip = audio->GetAudioClip("SpaceShipLoop"))
 	{
 		source->SetClip(*clip);
 		source->SetLoop(true);
