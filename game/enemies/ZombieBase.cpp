@@ -601,16 +601,22 @@ engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float
 	}
 	// The action clips never depend on the current name, and their end runs once whether
 	// the clip completes or is replaced, so a zombie is never left standing in an attack.
-	auto ended = std::make_shared<bool>(false);
-	std::function<void()> end = InThisLife([this, ended, onEnd = std::move(onEnd)] {
-		if(*ended)
-			return;
-		*ended = true;
-		if(attackCollider)
-			attackCollider->CloseHit();
-		if(onEnd)
-			onEnd();
-	});
+	// The end is kept here and the clip's callbacks carry only which life and which attack
+	// they belong to: small enough to need no heap, as a horde attacks all the time.
+	// An attack that this one replaces ends first if it ends on interruption (its clip is
+	// replaced below); otherwise, or if it was of an earlier life, its end is dropped.
+	if(attackSerial != attackEndedSerial)
+	{
+		if(attackEndsOnInterrupt)
+			FinishAttackClip(attackLife, attackSerial);
+		attackEndedSerial = attackSerial;
+		attackOnEnd = nullptr;
+	}
+	attackEndsOnInterrupt = endOnInterrupt;
+	attackOnEnd = std::move(onEnd);
+	const uint32_t life = attackLife = Owner().Life();
+	const uint32_t attack = ++attackSerial;
+	std::function<void()> end = [this, life, attack] { FinishAttackClip(life, attack); };
 	characterAnimationControl->SetAnimationWithLoopCount(name, false, timeScale, end);
 	engine::SkeletonRenderer *skeleton = characterAnimationControl->Skeleton();
 	engine::TrackEntry *entry = skeleton ? skeleton->State().GetCurrent(0) : nullptr;
@@ -619,10 +625,10 @@ engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float
 	if(endOnInterrupt)
 		entry->onInterrupt = end;
 	else
-		entry->onInterrupt = InThisLife([this] {
-			if(attackCollider)
+		entry->onInterrupt = [this, life, attack] {
+			if(Owner().ActiveInHierarchy() && Owner().Life() == life && attack == attackSerial && attackCollider)
 				attackCollider->CloseHit();
-		});
+		};
 	const engine::AnimationData *clip = entry->Animation();
 	if(clip && attackCollider)
 		for(const engine::AnimationWindow &window : clip->windows)
@@ -631,6 +637,31 @@ engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float
 	if(hitWindowFromClip)
 		entry->onWindow = InThisLifeWindow();
 	return entry;
+}
+
+void ZombieBase::FinishAttackClip(uint32_t life, uint32_t attack)
+{
+	// A callback of an earlier attack, or one that already ran.
+	if(attack != attackSerial || attack == attackEndedSerial)
+		return;
+	if(!Owner().ActiveInHierarchy() || Owner().Life() != life)
+	{
+		// The attack's life is over: its end belongs to no one now.
+		if(Owner().Life() != life)
+		{
+			attackEndedSerial = attack;
+			attackOnEnd = nullptr;
+		}
+		return;
+	}
+	attackEndedSerial = attack;
+	if(attackCollider)
+		attackCollider->CloseHit();
+	if(std::function<void()> onEnd = std::move(attackOnEnd))
+	{
+		attackOnEnd = nullptr;
+		onEnd();
+	}
 }
 
 std::function<void(std::string_view, bool)> ZombieBase::InThisLifeWindow()

@@ -312,6 +312,15 @@ private:
 	bool hitWindowFromClip = false;
 
 	std::function<void(std::string_view, bool)> InThisLifeWindow();
+	// The end of attack clip number `attack` of life `life`: shuts the hit box and runs
+	// the kept end, once.
+	void FinishAttackClip(uint32_t life, uint32_t attack);
+
+	std::function<void()> attackOnEnd;   // the end of the attack clip playing now
+	uint32_t attackLife = 0;             // the life that clip was started in
+	uint32_t attackSerial = 0;
+	uint32_t attackEndedSerial = 0;
+	bool attackEndsOnInterrupt = true;
 };
 
 } // namespace game
