@@ -24,6 +24,8 @@
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
 #include "game/shell/ServiceRoot.h"
+#include "game/shell/SettingPopup.h"
+#include "game/framework/GlobalUIInfo.h"
 
 namespace game {
 
@@ -75,6 +77,9 @@ void Register(engine::Engine &engine)
 	LevelTemplates::Register(engine);
 	SquadTemplates::Register(engine);
 	ZombieTemplates::Register(engine);
+	engine.GetTemplates().RegisterTemplate(
+		std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::SettingPopup),
+		[](engine::GameObject &root, const engine::TemplateArgs &) { SettingPopup::Build(root); });
 }
 
 void Boot(engine::Engine &engine)
