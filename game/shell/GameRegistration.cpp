@@ -19,6 +19,7 @@
 #include "game/shell/GamePlayScene.h"
 #include "game/data/GameData.h"
 #include "game/level/GameplayMenu.h"
+#include "game/level/LevelZombieManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
@@ -96,6 +97,11 @@ void Boot(engine::Engine &engine)
 		if(GameData::IsInstanceValid())
 			GameData::I().SetCurrentLevel(*level - 1);
 	engine.Scenes().LoadSceneNow(GamePlayScene::kName);
+}
+
+int LevelToPlay(engine::Engine &)
+{
+	return LevelZombieManager::StartAssetNumber(GameData::IsInstanceValid() ? GameData::I().CurrentLevel() : 0);
 }
 
 bool HeadlessRunFinished(engine::Engine &engine)
