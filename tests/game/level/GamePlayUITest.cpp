@@ -235,6 +235,11 @@ TEST(GamePlayUI, EveryHudPieceStaysOnScreenInPortraitAndLandscape)
 		const engine::Rect a = f.hud->listUseItemIngameSlot[0]->Owner().GetComponent<engine::RectTransform>()->WorldRect();
 		const engine::Rect b = f.hud->listUseItemIngameSlot[1]->Owner().GetComponent<engine::RectTransform>()->WorldRect();
 		EXPECT_FALSE(a.Overlaps(b));
+		// The floating stick is as big as the fixed one: on a short, wide screen it used to
+		// keep its portrait size and cover half the playfield.
+		const float fixedRadius = f.hud->fixedJoystick->Radius() *
+			f.hud->fixedJoystick->Owner().GetComponent<engine::RectTransform>()->LocalScale().x;
+		EXPECT_NEAR(f.hud->floatingJoystick->Radius(), fixedRadius, 0.5f);
 	}
 }
 
