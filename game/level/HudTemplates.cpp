@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -199,6 +200,8 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(settings, kTopRight, {-30.f, 40.f}, {120.f, 120.f});
 	AddImage(settings.Owner(), engine::ShapeKind::RoundedRect, theme.buttonNormal, theme.cornerRadiusSmall);
 	menu.settingButton = &settings.Owner().AddComponent<engine::Button>();
+	// In play the back key pauses, as the pause button does; in the popup it closes it again.
+	settings.Owner().AddComponent<engine::AndroidBackButton>();
 	FullLabel(settings.Owner(), "label", "II", theme.fontLarge);
 	engine::RectTransform &boom = Child(face, "iconBoom", false);
 	scaler.Add(boom, kTopRight, {-30.f, 190.f}, {200.f, 80.f});

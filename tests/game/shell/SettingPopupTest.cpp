@@ -92,7 +92,10 @@ TEST(SettingPopup, InPlayPausesAndClosesThroughTheCountdownOrGoesHome)
 	home.world.RunRealSeconds(5.0);
 	EXPECT_EQ(home.TimeScale(), 1.f);
 
-	ASSERT_TRUE(home.Tap("GameplayMenu/settingButton"));
+	// The back key in play pauses as the pause button does.
+	home.world.Input().KeyPress("Escape");
+	home.world.RunRealSeconds(1.0);
+	ASSERT_TRUE(home.Open());
 	ASSERT_TRUE(home.ui->Find("SettingPopup/homeButton")->ActiveInHierarchy());
 	ASSERT_TRUE(home.Tap("SettingPopup/homeButton"));
 	home.world.RunRealSeconds(8.0);
