@@ -77,6 +77,9 @@ int main(int argc, char **argv)
 		return parsed.exitCode;
 	}
 	engine::Settings settings = parsed.settings;
+	const std::string assets = ResolveAssets(settings.assetsRoot);
+	if(!assets.empty())
+		settings.assetsRoot = assets;
 	if(settings.checkData)
 	{
 		engine::Log::SetInfoEnabled(false);
@@ -86,14 +89,12 @@ int main(int argc, char **argv)
 		std::printf("squadfall: %zu problem(s) in the data of %s\n", problems.size(), settings.assetsRoot.c_str());
 		return problems.empty() ? 0 : 1;
 	}
-	const std::string assets = ResolveAssets(settings.assetsRoot);
 	if(assets.empty())
 	{
 		std::fprintf(stderr, "squadfall: the data folder %s does not exist (give it with --assets DIR)\n",
 			settings.assetsRoot.c_str());
 		return 2;
 	}
-	settings.assetsRoot = assets;
 	std::string reason;
 	if(!settings.saveDir.empty() && !UsableSaveFolder(settings.saveDir, reason))
 	{

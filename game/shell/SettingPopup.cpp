@@ -67,7 +67,7 @@ void SettingPopup::Init(const std::vector<std::any> &initParams)
 		if(const bool *playing = std::any_cast<bool>(&initParams.front()))
 			isPlayingGame = *playing;
 	leaving = false;
-	// Quitting is for a level in play; the first level has no home to go back to.
+	// The first level offers no way out of play; every later one does.
 	const bool firstLevel = GameData::IsInstanceValid() && GameData::I().CurrentLevel() == 0;
 	if(homeButton)
 		homeButton->Owner().SetActive(isPlayingGame && !firstLevel);
