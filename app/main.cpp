@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
 #include "game/data/GameConfig.h"
+#include "game/level/LevelFile.h"
 #include "game/shell/BalanceReport.h"
 #include "game/shell/DataCheck.h"
 #include "game/shell/GameRegistration.h"
@@ -32,6 +33,37 @@ std::string MakeTemporarySaveFolder()
 	return std::string(buffer.data());
 }
 
+// The data folder a run reads: the one asked for, or by default "assets" of the working
+// folder, else the source tree's the build was made from, so the game starts from any
+// folder. Empty when none is a folder.
+std::string ResolveAssets(const std::string &asked)
+{
+	std::error_code error;
+	if(std::filesystem::is_directory(asked, error))
+		return asked;
+	if(asked == engine::Settings{}.assetsRoot && std::filesystem::is_directory(SQUADFALL_BUILD_ASSETS, error))
+		return SQUADFALL_BUILD_ASSETS;
+	return {};
+}
+
+// A save folder given on the command line must exist or be made, and be a folder.
+bool UsableSaveFolder(const std::string &folder, std::string &reason)
+{
+	std::error_code error;
+	std::filesystem::create_directories(folder, error);
+	if(error)
+	{
+		reason = error.message();
+		return false;
+	}
+	if(!std::filesystem::is_directory(folder, error))
+	{
+		reason = "not a folder";
+		return false;
+	}
+	return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -45,6 +77,9 @@ int main(int argc, char **argv)
 		return parsed.exitCode;
 	}
 	engine::Settings settings = parsed.settings;
+	const std::string assets = ResolveAssets(settings.assetsRoot);
+	if(!assets.empty())
+		settings.assetsRoot = assets;
 	if(settings.checkData)
 	{
 		engine::Log::SetInfoEnabled(false);
@@ -53,6 +88,18 @@ int main(int argc, char **argv)
 			std::fprintf(stderr, "%s\n", problem.c_str());
 		std::printf("squadfall: %zu problem(s) in the data of %s\n", problems.size(), settings.assetsRoot.c_str());
 		return problems.empty() ? 0 : 1;
+	}
+	if(assets.empty())
+	{
+		std::fprintf(stderr, "squadfall: the data folder %s does not exist (give it with --assets DIR)\n",
+			settings.assetsRoot.c_str());
+		return 2;
+	}
+	std::string reason;
+	if(!settings.saveDir.empty() && !UsableSaveFolder(settings.saveDir, reason))
+	{
+		std::fprintf(stderr, "squadfall: cannot keep saves in %s: %s\n", settings.saveDir.c_str(), reason.c_str());
+		return 2;
 	}
 	const bool screenshot = !settings.screenshotPath.empty();
 	if(settings.level && *settings.level > game::GameConfig::TotalLevel + 1)
@@ -94,6 +141,17 @@ int main(int argc, char **argv)
 		}
 	game::Register(*engine);
 	game::Boot(*engine);
+	// A window falls back to a level that reads; a run from the command line says so and fails.
+	if(!window)
+	{
+		const int level = game::LevelToPlay(*engine);
+		if(!game::LevelFile::ReadAsset(level).level)
+		{
+			std::fprintf(stderr, "squadfall: %s in %s cannot be played (see the lines above)\n",
+				game::LevelFile::ResourcePath(level).c_str(), settings.assetsRoot.c_str());
+			return 1;
+		}
+	}
 
 	engine::MainLoop loop(*engine);
 	if(screenshot)

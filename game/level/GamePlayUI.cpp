@@ -5,6 +5,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/items/UseItemIngameSlotController.h"
 #include "game/level/CountdownContinue.h"
+#include "game/level/HudScaler.h"
 #include "game/level/ZombieModeManager.h"
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -90,8 +92,29 @@ void GamePlayUI::OnDisable()
 	textKillShowing = false;
 }
 
+void GamePlayUI::FitFloatingJoystick()
+{
+	if(!floatingJoystick)
+		return;
+	const engine::Canvas *canvas = floatingJoystick->GetRectTransform().RootCanvas();
+	if(!canvas || canvas->CanvasSize() == fittedCanvas)
+		return;
+	fittedCanvas = canvas->CanvasSize();
+	if(floatingRadius <= 0.f)
+	{
+		floatingRadius = floatingJoystick->Radius();
+		floatingKnobRadius = floatingJoystick->KnobRadius();
+	}
+	// The floating stick's zone spans the screen, so the HUD's scaling never reaches it:
+	// sized as the other pieces are, it stays a thumb's size on a short, wide window.
+	const float scale = HudScaler::ScaleFor(fittedCanvas);
+	floatingJoystick->SetRadius(floatingRadius * scale);
+	floatingJoystick->SetKnobRadius(floatingKnobRadius * scale);
+}
+
 void GamePlayUI::OnUpdate(const engine::FrameTime &time)
 {
+	FitFloatingJoystick();
 	if(zombieProgressValue && zombieProgressValue->FillAmount() != zombieProgressTarget)
 		zombieProgressValue->SetFillAmount(engine::MoveTowards(zombieProgressValue->FillAmount(), zombieProgressTarget,
 			kZombieProgressFillPerSecond * time.delta));

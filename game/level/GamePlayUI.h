@@ -3,6 +3,7 @@
 #include "game/framework/Enums.h"
 #include "game/items/ItemIngameData.h"
 
+#include "engine/core/Vec.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Services.h"
 #include "engine/tween/TweenOptions.h"
@@ -131,10 +132,15 @@ protected:
 
 private:
 	void CheckTutorial();
+	// The floating stick's radii follow the HUD's scale for the canvas's size.
+	void FitFloatingJoystick();
 	void StopBossTween();
 	const ItemIngameInfo *LookUpItem(ItemIngameType type);
 	engine::Colour BossColour(BossType boss) const;
 
+	engine::Vec2 fittedCanvas{-1.f, -1.f};
+	float floatingRadius = 0.f;       // as built, before any fitting
+	float floatingKnobRadius = 0.f;
 	float zombieProgressTarget = 0.f;
 	float powerTarget = 0.f;
 	engine::TweenId powerTween = engine::TweenId::None;

@@ -12,10 +12,12 @@
 #include "game/level/GamePlayUI.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/HudScaler.h"
+#include "game/rewards/TextData.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -198,6 +200,8 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(settings, kTopRight, {-30.f, 40.f}, {120.f, 120.f});
 	AddImage(settings.Owner(), engine::ShapeKind::RoundedRect, theme.buttonNormal, theme.cornerRadiusSmall);
 	menu.settingButton = &settings.Owner().AddComponent<engine::Button>();
+	// In play the back key pauses, as the pause button does; in the popup it closes it again.
+	settings.Owner().AddComponent<engine::AndroidBackButton>();
 	FullLabel(settings.Owner(), "label", "II", theme.fontLarge);
 	engine::RectTransform &boom = Child(face, "iconBoom", false);
 	scaler.Add(boom, kTopRight, {-30.f, 190.f}, {200.f, 80.f});
@@ -258,6 +262,31 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 	engine::RectTransform &title = Child(face, "title");
 	scaler.Add(title, kTop, {0.f, 180.f}, {900.f, 160.f});
 	AddLabel(title.Owner(), "SQUADFALL", theme.fontTitle * 1.4f, theme.highlight);
+	// The level Play starts, and the balances the player plays for.
+	engine::RectTransform &level = Child(face, "levelText");
+	scaler.Add(level, kTop, {0.f, 340.f}, {700.f, 100.f});
+	AddLabel(level.Owner(), "", theme.fontLarge);
+	level.Owner().AddComponent<TextData>().textType = TextType::Level;
+	const struct {
+		const char *name;
+		TextType type;
+		Colour colour;
+		float x;
+	} balances[2] = {{"coinText", TextType::Coin, Colour::Rgb(0xf5, 0xc5, 0x1e), 30.f},
+		{"diamondText", TextType::Diamond, Colour::Rgb(0x5c, 0xd6, 0xf2), 330.f}};
+	for(const auto &balance : balances)
+	{
+		engine::RectTransform &pill = Child(face, balance.name);
+		scaler.Add(pill, kTopLeft, {balance.x, 40.f}, {280.f, 100.f});
+		AddImage(pill.Owner(), engine::ShapeKind::RoundedRect, theme.panel.WithAlpha(0.75f), theme.cornerRadius);
+		engine::RectTransform &icon = Child(pill.Owner(), "icon");
+		icon.Place({0.f, 0.5f}, {15.f, 0.f}, {60.f, 60.f});
+		AddImage(icon.Owner(), engine::ShapeKind::Disc, balance.colour);
+		engine::RectTransform &value = Child(pill.Owner(), "value");
+		value.Place({1.f, 0.5f}, {-15.f, 0.f}, {190.f, 80.f});
+		AddLabel(value.Owner(), "0", theme.fontLarge);
+		value.Owner().AddComponent<TextData>().textType = balance.type;
+	}
 
 	engine::RectTransform &play = Child(face, "playButton");
 	scaler.Add(play, kBottom, {0.f, -220.f}, {560.f, 180.f});

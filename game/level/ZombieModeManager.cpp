@@ -499,6 +499,12 @@ void ZombieModeManager::Win()
 	if(isWin || isLose)
 		return;
 	isWin = true;
+	// The tutorial's object ends the first play at its twentieth kill; on a level without
+	// one nothing else would, and every later level would start by itself with no home
+	// face, so the first win ends it.
+	const PhaseManager *phase = PhaseManager::TryGet();
+	if(GameData::IsInstanceValid() && !GameData::I().JoystickTut() && !(phase && phase->gamePlayTutorial))
+		GameData::I().SetJoystickTut(true);
 	for(CharacterZombieBase *member : listPlayer)
 		if(member)
 			member->Win();

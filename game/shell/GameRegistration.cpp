@@ -20,11 +20,14 @@
 #include "game/shell/GamePlayScene.h"
 #include "game/data/GameData.h"
 #include "game/level/GameplayMenu.h"
+#include "game/level/LevelZombieManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
 #include "game/shell/ServiceRoot.h"
+#include "game/shell/SettingPopup.h"
+#include "game/framework/GlobalUIInfo.h"
 
 namespace game {
 
@@ -81,6 +84,9 @@ void Register(engine::Engine &engine)
 	LevelTemplates::Register(engine);
 	SquadTemplates::Register(engine);
 	ZombieTemplates::Register(engine);
+	engine.GetTemplates().RegisterTemplate(
+		std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::SettingPopup),
+		[](engine::GameObject &root, const engine::TemplateArgs &) { SettingPopup::Build(root); });
 }
 
 void Boot(engine::Engine &engine)
@@ -97,6 +103,11 @@ void Boot(engine::Engine &engine)
 		if(GameData::IsInstanceValid())
 			GameData::I().SetCurrentLevel(*level - 1);
 	engine.Scenes().LoadSceneNow(GamePlayScene::kName);
+}
+
+int LevelToPlay(engine::Engine &)
+{
+	return LevelZombieManager::StartAssetNumber(GameData::IsInstanceValid() ? GameData::I().CurrentLevel() : 0);
 }
 
 bool HeadlessRunFinished(engine::Engine &engine)

@@ -14,6 +14,8 @@ namespace game {
 void Register(engine::Engine &engine);
 // Opens the first scene of the run.
 void Boot(engine::Engine &engine);
+// The number of the level file the gameplay scene opens on for the save's progress.
+int LevelToPlay(engine::Engine &engine);
 // Whether a headless run has reached its end (the played level won or finally lost).
 bool HeadlessRunFinished(engine::Engine &engine);
 // The one JSON line a headless run prints when it ends.

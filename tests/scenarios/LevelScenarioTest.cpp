@@ -3,6 +3,7 @@
 
 #include "game/data/GameData.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/GameplayMenu.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
@@ -167,6 +168,10 @@ TEST(LevelScenario, TheProgressOfAWinIsSavedAndLoadsBack)
 	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(again, folder.Path());
 	engine->StepFrame(20'000);
 	EXPECT_EQ(game::GameData::I().CurrentLevel(), 1);
+	// The first play is over: the next start waits on the home face for Play.
+	EXPECT_TRUE(game::GameData::I().JoystickTut());
+	engine::MainLoop(*engine).RunHeadless(2.f, {});
+	EXPECT_FALSE(game::GameplayMenu::isGamePlay);
 	engine.reset();
 	engine::Services::ResetAll();
 }

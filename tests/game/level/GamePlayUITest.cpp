@@ -59,6 +59,31 @@ TEST(GameplayMenu, PlayStartsOnceAndShowsTheHud)
 	EXPECT_FALSE(f.menu->IsHomeFaceShown());
 }
 
+// The home face showed neither which level Play starts nor what the player has.
+TEST(GameplayMenu, HomeFaceShowsTheLevelToPlayAndTheBalances)
+{
+	test::HudTestWorld world;
+	world.Data().SetJoystickTut(true);
+	world.Data().SetLevelUnlocked(2);
+	world.Data().SetCurrentLevel(2);
+	world.Data().SetCoin(1234);
+	game::GameplayMenu &menu = world.PushMenu();
+	world.Step();
+	std::vector<engine::Text *> texts;
+	menu.menuContent->GetComponentsInChildren(texts, true);
+	// The text under the named piece of the face.
+	auto text = [&](const char *name) -> std::string {
+		for(engine::Text *t : texts)
+			for(const engine::Transform *at = &t->Owner().GetTransform(); at; at = at->Parent())
+				if(at->Owner().Name() == name)
+					return t->GetText();
+		return "(none)";
+	};
+	EXPECT_EQ(text("levelText"), "Level: 3");
+	EXPECT_EQ(text("coinText"), "1.2K");
+	EXPECT_EQ(text("diamondText"), "0");
+}
+
 TEST(GameplayMenu, FirstPlayNeverShowsTheHomeFaceAndStartsASecondLater)
 {
 	HudFixture f(false);
@@ -235,6 +260,11 @@ TEST(GamePlayUI, EveryHudPieceStaysOnScreenInPortraitAndLandscape)
 		const engine::Rect a = f.hud->listUseItemIngameSlot[0]->Owner().GetComponent<engine::RectTransform>()->WorldRect();
 		const engine::Rect b = f.hud->listUseItemIngameSlot[1]->Owner().GetComponent<engine::RectTransform>()->WorldRect();
 		EXPECT_FALSE(a.Overlaps(b));
+		// The floating stick is as big as the fixed one: on a short, wide screen it used to
+		// keep its portrait size and cover half the playfield.
+		const float fixedRadius = f.hud->fixedJoystick->Radius() *
+			f.hud->fixedJoystick->Owner().GetComponent<engine::RectTransform>()->LocalScale().x;
+		EXPECT_NEAR(f.hud->floatingJoystick->Radius(), fixedRadius, 0.5f);
 	}
 }
 

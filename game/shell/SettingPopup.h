@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/framework/BaseUIMenu.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+namespace game {
+
+// The settings popup ("Popup/SettingPopup"), opened from the HUD's pause button in play
+// and from the home face: it pauses the game while open and holds the sound, music,
+// vibration and fixed-joystick switches, which store to the progress store at once;
+// in play it also offers the way home (quit the level). Closing in play resumes through
+// the HUD's countdown, from home at once. Made from its template and cached by the stack.
+class SettingPopup : public BaseUIMenu {
+public:
+	engine::Button *homeButton = nullptr;
+	engine::Button *closeBtn = nullptr;
+	engine::Button *soundToggle = nullptr;
+	engine::Button *musicToggle = nullptr;
+	engine::Button *vibrateToggle = nullptr;
+	engine::Button *joystickToggle = nullptr;
+	engine::Text *versionText = nullptr;
+	bool isPlayingGame = false;
+
+	static void Build(engine::GameObject &root);
+
+	// One bool parameter: opened during play (true) or from the home face (false).
+	void Init(const std::vector<std::any> &initParams) override;
+	void ClickSound();
+	void ClickMusic();
+	void ClickVibrate();
+	void ClickJoystick();
+	// Close: resume (the countdown in play) and remove the popup; ignored while leaving.
+	void ClickClose();
+	// Quit the level: an interstitial, then the home face.
+	void ClickHome();
+
+protected:
+	void OnMenuEnable() override;
+
+private:
+	void ShowSwitches();
+	void Track(std::string_view value);
+
+	bool leaving = false;
+};
+
+} // namespace game
