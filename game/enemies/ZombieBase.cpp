@@ -666,15 +666,16 @@ void ZombieBase::FinishAttackClip(uint32_t life, uint32_t attack)
 
 std::function<void(std::string_view, bool)> ZombieBase::InThisLifeWindow()
 {
-	engine::Handle<ZombieBase> self = HandleAs<ZombieBase>();
-	return [self](std::string_view window, bool opened) {
-		ZombieBase *zombie = self.Live();
-		if(!zombie || window != "hit" || !zombie->attackCollider)
+	// The clip lives on this zombie's own skeleton, so the zombie outlives it; the life
+	// number keeps a pooled zombie's next life out of it. Small enough to need no heap.
+	const uint32_t life = Owner().Life();
+	return [this, life](std::string_view window, bool opened) {
+		if(!Owner().ActiveInHierarchy() || Owner().Life() != life || window != "hit" || !attackCollider)
 			return;
-		if(opened && !zombie->isDead)
-			zombie->attackCollider->OpenHit();
+		if(opened && !isDead)
+			attackCollider->OpenHit();
 		else
-			zombie->attackCollider->CloseHit();
+			attackCollider->CloseHit();
 	};
 }
 

@@ -119,20 +119,20 @@ void CharacterAnimationController::SetAnimation(std::string_view name, bool loop
 	if(name == currentAnimationState)
 		return;
 	Play(name, loop, timeScale, std::move(onComplete), true);
-	currentAnimationState = std::string(name);
+	currentAnimationState.assign(name);
 }
 
 void CharacterAnimationController::SetAnimationWithLoopCount(std::string_view name, bool loop, float timeScale,
 	Callback onComplete)
 {
 	Play(name, loop, timeScale, std::move(onComplete), false);
-	currentAnimationState = std::string(name);
+	currentAnimationState.assign(name);
 }
 
 void CharacterAnimationController::SetAnimationWithEvent(std::string_view name, bool loop, float timeScale,
 	EventCallback onEvent, Callback onComplete)
 {
-	currentAnimationState = std::string(name);
+	currentAnimationState.assign(name);
 	if(onEvent)
 		eventCallBack = std::move(onEvent);
 	Play(name, loop, timeScale, std::move(onComplete), true);
