@@ -3,6 +3,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "support/DataTestEngine.h"
@@ -95,6 +96,30 @@ TEST(BalanceReport, TheRosterSpendsOnTheCheapestUpgradeUntilNoneIsAffordable)
 	EXPECT_LT(store.Coin(), std::min(game::GameConfig::GetCoinUpgradeChar(0, pistol), game::GameConfig::GetCoinUpgradeChar(5, gatling)));
 	EXPECT_EQ(store.LastCharacterUpgrade(), 0);
 	EXPECT_EQ(BalanceReport::SpendOnRoster(store), 0);
+}
+
+// A campaign carries one save through the levels: short runs that end in a timeout earn
+// nothing, so the only spending is the fresh save's own coins, after the first level.
+TEST(BalanceReport, ACampaignCarriesItsSaveAndSpendsBetweenLevels)
+{
+	engine::LogCapture log;
+	engine::Settings settings;
+	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
+	settings.balanceSeeds = 1;
+	settings.maxSeconds = 0.2f;
+	const std::vector<BalanceReport::Row> rows = BalanceReport::LevelledRoster(settings);
+	ASSERT_EQ(rows.size(), 9u);
+	for(const BalanceReport::Row &row : rows)
+	{
+		EXPECT_EQ(row.runs, 1) << row.level;
+		EXPECT_EQ(row.timeouts, 1) << row.level;
+	}
+	// 150 coins buy the Pistol's second level (100) and not its third.
+	EXPECT_DOUBLE_EQ(rows[0].rosterLevels, 1.0);
+	EXPECT_DOUBLE_EQ(rows[1].rosterLevels, 2.0);
+	EXPECT_DOUBLE_EQ(rows[8].rosterLevels, 2.0);
+	EXPECT_DOUBLE_EQ(rows[0].gained, 0.0);
+	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 } // namespace
