@@ -1,7 +1,10 @@
 // The whole game headless: the bot playing level 1, reported as game seconds per wall
-// second (the speed of balance runs and scenario tests), the time from nothing to the
-// first frame drawn by the offscreen renderer, and the peak memory of a headless run.
+// second (the speed of balance runs and scenario tests), the heap allocations of a frame
+// of steady play, the time from nothing to the first frame drawn by the offscreen
+// renderer, and the peak memory of a headless run.
 
+#include "bench/AllocationHook.h"
+#include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
 
 #include "engine/core/Log.h"
@@ -12,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -19,16 +24,18 @@
 
 namespace {
 
-engine::Settings Level1()
+engine::Settings Level(int level)
 {
 	engine::Settings settings;
 	settings.headless = true;
 	settings.autoplay = true;
-	settings.level = 1;
+	settings.level = level;
 	settings.seed = 1;
 	settings.assetsRoot = SQUADFALL_BENCH_ASSETS;
 	return settings;
 }
+
+engine::Settings Level1() { return Level(1); }
 
 void BM_HeadlessLevel(benchmark::State &state)
 {
@@ -52,6 +59,43 @@ void BM_HeadlessLevel(benchmark::State &state)
 	state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_HeadlessLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bot playing level N: after a warm-up well into the fight (pools filled, every kind
+// of this level's zombie seen, the squad's weapons firing), every frame of 10 game
+// seconds counted on its own. Reports the mean over the window and the worst frame.
+void BM_SteadyPlayAllocations(benchmark::State &state)
+{
+	engine::Log::SetInfoEnabled(false);
+	constexpr float kWarmUpSeconds = 20.f;
+	constexpr float kWindowSeconds = 10.f;
+	int64_t total = 0;
+	int64_t worst = 0;
+	int64_t frames = 0;
+	for(auto _ : state)
+	{
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(Level(static_cast<int>(state.range(0))), "");
+		engine::MainLoop loop(*engine);
+		loop.RunHeadless(kWarmUpSeconds, [&] { return game::HeadlessRunFinished(*engine); });
+		const engine::Micros frame = engine->GetSettings().headlessFrameMicros;
+		const engine::Micros end = engine->Time().GameMicros() + engine::SecondsToMicros(kWindowSeconds);
+		while(engine->Time().GameMicros() < end && !game::HeadlessRunFinished(*engine))
+		{
+			const int64_t before = bench::AllocationCount();
+			engine->StepFrame(frame);
+			const int64_t made = bench::AllocationCount() - before;
+			total += made;
+			worst = std::max(worst, made);
+			++frames;
+		}
+		engine.reset();
+		engine::Services::ResetAll();
+		engine::Log::ResetOnce();
+	}
+	state.counters["allocs_per_frame"] = frames ? static_cast<double>(total) / static_cast<double>(frames) : 0.0;
+	state.counters["max_allocs_in_frame"] = static_cast<double>(worst);
+	state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_SteadyPlayAllocations)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From an empty process state to the first frame of the gameplay scene written by the
 // offscreen renderer (engine, registration, services, level load, one frame, PNG).

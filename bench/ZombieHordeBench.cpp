@@ -1,145 +1,270 @@
-// A horde of zombies chasing a squad of 16 over the shared flow field, next to the same
-// number of bare bodies of the same shape that are only pushed towards the nearest member
-// each step: the difference is the game's own cost of a zombie (targeting, steering,
-// animation choice), which must stay flat per zombie as the horde grows.
+// A horde of real zombies chasing a squad of 16 on the largest shipped level, next to a
+// bare Box2D world holding the same walls and the same bodies, measured in the same run:
+// after each game step every bare body takes the velocity its zombie has just been given,
+// so both worlds move the same crowd the same way. The difference is the game's own cost
+// of a zombie (targeting, steering on the shared field, attacks, animation choice, health
+// bar), which must stay flat per zombie as the horde grows.
 
 #include "bench/AllocationHook.h"
 #include "support/GameTestWorld.h"
 
-#include "engine/core/MathUtil.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 #include "engine/nav/NavGoal.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Tags.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/LevelFile.h"
 #include "game/level/ZombieModeManager.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr float kHalf = 40.f;
+constexpr int kLevel = 8;
 constexpr int kSquad = 16;
+constexpr int kWarmUpSteps = 100;
+constexpr int kMeasuredSteps = 100;
+constexpr float kStep = 0.02f;
 
-// The level, the pool, the level controller and a squad of 16 goals in the middle.
-struct HordeWorld {
-	HordeWorld()
+std::optional<game::LevelData> ReadLevel()
+{
+	engine::Resources::SetRoot(SQUADFALL_BENCH_ASSETS);
+	const std::string path = game::LevelFile::ResourcePath(kLevel) + ".json";
+	return game::LevelFile::Parse(engine::Resources::ReadText(path).value_or(""), path).level;
+}
+
+// The zombies' world: the level's walls and path grid, the pool, the level controller and
+// the squad as 16 kinematic goals at the level's first player point.
+struct GameHorde {
+	explicit GameHorde(const game::LevelData &level)
 	{
-		world.Nav().SetLevel({{-kHalf, -kHalf}, {kHalf, kHalf}}, [](const engine::Rect &) { return false; }, 1.f);
+		if(auto *render = world.Engine().FindSystem<engine::RenderSystem>())
+			render->SetDrawFrames(false);   // as in a headless run: the bare world draws nothing either
+		for(const game::MapWall &wall : level.walls)
+		{
+			engine::GameObject &object = world.Create("Wall");
+			object.SetLayer(engine::Layers::NameToLayer("Wall"));
+			const engine::Rect bounds = wall.shape.Bounds();
+			object.GetTransform().SetPosition(bounds.Centre());
+			object.AddComponent<engine::BoxCollider2D>(engine::Vec2{bounds.Width(), bounds.Height()});
+			walls.push_back(bounds);
+		}
+		world.Nav().SetLevel(level.cameraBounds.AsRect(),
+			[this](const engine::Rect &cell) {
+				for(const engine::Rect &wall : walls)
+					if(wall.Overlaps(cell))
+						return true;
+				return false;
+			},
+			level.navCellSize);
 		pool = &world.Create("Pool").AddComponent<game::PoolingManager>();
 		pool->configFile.clear();
-		level = &world.Create("Level").AddComponent<game::ZombieModeManager>();
+		controller = &world.Create("Level").AddComponent<game::ZombieModeManager>();
+		const engine::Vec2 start = level.phaseManager.listPosSpawPlayer.empty()
+			? level.cameraBounds.AsRect().Centre()
+			: level.phaseManager.listPosSpawPlayer.front();
 		for(int i = 0; i < kSquad; ++i)
 		{
 			engine::GameObject &member = world.Create("Member");
 			member.SetTag("Player");
 			member.SetLayer(engine::Layers::NameToLayer("CharacterMain"));
-			member.GetTransform().SetPosition(engine::Vec2{static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.5f});
+			member.GetTransform().SetPosition(
+				start + engine::Vec2{static_cast<float>(i % 4) * 0.7f - 1.05f, static_cast<float>(i / 4) * 0.7f - 1.05f});
 			member.AddComponent<engine::Rigidbody2D>(engine::BodyType::Kinematic);
 			member.AddComponent<engine::CircleCollider2D>(0.3f);
 			member.AddComponent<engine::NavGoal>();
-			level->listCharacterAliveTrans.push_back(&member.GetTransform());
+			controller->listCharacterAliveTrans.push_back(&member.GetTransform());
 			squad.push_back(member.GetTransform().Position().XY());
 		}
 		world.Step();
 	}
-	// On a ring far from the squad, so that the chase lasts the whole measurement.
-	engine::Vec2 Place(int i, int count) const
+
+	// Spread over the open floor on a lattice of free path cells at least 6 units from the
+	// squad, evenly through the level, so that the chase lasts the whole measurement and
+	// no two bodies start inside each other.
+	void Spawn(int count)
 	{
-		const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-		const float radius = 25.f + static_cast<float>(i % 10) * 1.2f;
-		return {radius * std::cos(angle), radius * std::sin(angle)};
+		const engine::NavGrid &grid = world.Nav().Grid();
+		// Capsules are at most 0.5 wide and 1.2 tall: a lattice of 0.6 by 1.3 units keeps them apart.
+		const engine::Rect &area = grid.Bounds();
+		std::vector<engine::Vec2> free;
+		for(float y = area.min.y + 0.65f; y < area.max.y; y += 1.3f)
+			for(float x = area.min.x + 0.3f; x < area.max.x; x += 0.6f)
+				if(const engine::Vec2 at{x, y}; !grid.IsBlocked(grid.WorldToCell(at)) && (at - squad.front()).Length() > 6.f)
+					free.push_back(at);
+		for(int i = 0; i < count && i < static_cast<int>(free.size()); ++i)
+		{
+			const engine::Vec2 at = free[(static_cast<size_t>(i) * free.size()) / static_cast<size_t>(count)];
+			engine::GameObject *object = pool->GetObject(game::NamePrefabPool::ZombieNormal, engine::Vec3(at, 0.f));
+			auto *zombie = object ? object->GetComponent<game::ZombieBase>() : nullptr;
+			if(!zombie)
+				continue;
+			zombie->SpawInRoom(nullptr, 1.f, false, false, 0);
+			zombies.push_back(object->GetComponent<engine::Rigidbody2D>());
+		}
 	}
 
 	test::GameTestWorld world{7};
 	game::PoolingManager *pool = nullptr;
-	game::ZombieModeManager *level = nullptr;
+	game::ZombieModeManager *controller = nullptr;
+	std::vector<engine::Rect> walls;
 	std::vector<engine::Vec2> squad;
+	std::vector<engine::Rigidbody2D *> zombies;
 };
 
-// The bare body: a velocity straight at the nearest member, set every physics step.
-class BareChaser final : public engine::Component {
-public:
-	const std::vector<engine::Vec2> *squad = nullptr;
-	float speed = 2.2f;
-
-protected:
-	void OnCreate() override { body = Owner().GetComponent<engine::Rigidbody2D>(); }
-	void OnFixedUpdate(float) override
+// The bare world: the same walls as static boxes, the squad as kinematic discs, and each
+// zombie's capsule (a box between two discs, as the engine builds it) on a dynamic body
+// with the same damping, no rotation and no friction.
+struct BareHorde {
+	explicit BareHorde(const GameHorde &game) : world(b2Vec2(0.f, 0.f))
 	{
-		const engine::Vec2 here = body->Position();
-		engine::Vec2 best = here;
-		float bestDistance = -1.f;
-		for(const engine::Vec2 &p : *squad)
-			if(const float d = (p - here).LengthSquared(); bestDistance < 0.f || d < bestDistance)
+		// The engine's world settings: nothing sleeps, no time-of-impact pass.
+		world.SetAllowSleeping(false);
+		world.SetContinuousPhysics(false);
+		for(const engine::Rect &wall : game.walls)
+		{
+			b2BodyDef def;
+			def.position.Set(wall.Centre().x, wall.Centre().y);
+			b2Body *body = world.CreateBody(&def);
+			b2PolygonShape box;
+			box.SetAsBox(wall.Width() * 0.5f, wall.Height() * 0.5f);
+			body->CreateFixture(&box, 0.f);
+		}
+		for(const engine::Vec2 &p : game.squad)
+		{
+			b2BodyDef def;
+			def.type = b2_kinematicBody;
+			def.position.Set(p.x, p.y);
+			b2CircleShape disc;
+			disc.m_radius = 0.3f;
+			world.CreateBody(&def)->CreateFixture(&disc, 0.f);
+		}
+		for(const engine::Rigidbody2D *zombie : game.zombies)
+		{
+			const engine::CapsuleCollider2D *capsule = zombie->Owner().GetComponent<engine::CapsuleCollider2D>();
+			const engine::Vec2 size = capsule ? capsule->Size() : engine::Vec2{0.5f, 1.2f};
+			const engine::Vec2 offset = capsule ? capsule->Offset() : engine::Vec2{0.f, 0.6f};
+			b2BodyDef def;
+			def.type = b2_dynamicBody;
+			def.fixedRotation = true;
+			def.linearDamping = 4.f;
+			def.position.Set(zombie->Position().x, zombie->Position().y);
+			b2Body *body = world.CreateBody(&def);
+			const float radius = size.x * 0.5f;
+			const float straight = size.y - size.x;
+			b2FixtureDef fixture;
+			fixture.friction = 0.f;
+			b2PolygonShape box;
+			box.SetAsBox(radius, straight * 0.5f, b2Vec2(offset.x, offset.y), 0.f);
+			fixture.shape = &box;
+			body->CreateFixture(&fixture);
+			for(const float side : {-1.f, 1.f})
 			{
-				bestDistance = d;
-				best = p;
+				b2CircleShape end;
+				end.m_radius = radius;
+				end.m_p.Set(offset.x, offset.y + side * straight * 0.5f);
+				fixture.shape = &end;
+				body->CreateFixture(&fixture);
 			}
-		body->SetVelocity(engine::SafeNormalize(best - here) * speed);
+			bodies.push_back(body);
+		}
 	}
 
-private:
-	engine::Rigidbody2D *body = nullptr;
+	// Each body takes its zombie's velocity of this step; every second the crowd is also put
+	// back where the zombies are, so the two crowds never drift apart.
+	void Follow(const GameHorde &game, bool resync)
+	{
+		for(size_t i = 0; i < bodies.size(); ++i)
+		{
+			const engine::Vec2 v = game.zombies[i]->Velocity();
+			bodies[i]->SetLinearVelocity(b2Vec2(v.x, v.y));
+			if(resync)
+			{
+				const engine::Vec2 p = game.zombies[i]->Position();
+				bodies[i]->SetTransform(b2Vec2(p.x, p.y), 0.f);
+			}
+		}
+	}
+
+	b2World world;
+	std::vector<b2Body *> bodies;
 };
 
-void Measure(benchmark::State &state, HordeWorld &horde, int count)
-{
-	const bench::AllocationTally allocations;
-	for(auto _ : state)
-		horde.world.Step();
-	allocations.Report(state);
-	state.counters["seconds_per_zombie_step"] = benchmark::Counter(
-		static_cast<double>(state.iterations()) * static_cast<double>(count), benchmark::Counter::kIsRate
-			| benchmark::Counter::kInvert);
-}
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_ZombieHorde(benchmark::State &state)
 {
-	HordeWorld horde;
-	const int count = static_cast<int>(state.range(0));
-	for(int i = 0; i < count; ++i)
+	engine::Log::SetConsoleEnabled(false);
+	const std::optional<game::LevelData> level = ReadLevel();
+	if(!level)
 	{
-		engine::GameObject *object =
-			horde.pool->GetObject(game::NamePrefabPool::ZombieNormal, engine::Vec3(horde.Place(i, count), 0.f));
-		if(auto *zombie = object ? object->GetComponent<game::ZombieBase>() : nullptr)
-			zombie->SpawInRoom(nullptr, 1.f, false, false, 0);
+		state.SkipWithError("the level did not read");
+		return;
 	}
-	// Risen and chasing, the flow field built, every list at its working size.
-	for(int i = 0; i < 100; ++i)
-		horde.world.Step();
-	Measure(state, horde, count);
-	state.counters["searches"] = static_cast<double>(horde.world.Nav().SearchCount());
+	const int count = static_cast<int>(state.range(0));
+	double gameSeconds = 0.0;
+	double bareSeconds = 0.0;
+	double allocations = 0.0;
+	size_t spawned = 0;
+	for(auto _ : state)
+	{
+		state.PauseTiming();
+		GameHorde game(*level);
+		game.Spawn(count);
+		// Risen and chasing, the flow field built, every list at its working size.
+		for(int i = 0; i < kWarmUpSteps; ++i)
+			game.world.Step();
+		BareHorde bare(game);
+		for(int i = 0; i < kWarmUpSteps / 4; ++i)
+		{
+			bare.Follow(game, i == 0);
+			bare.world.Step(kStep, 8, 3);
+		}
+		const int64_t before = bench::AllocationCount();
+		for(int i = 0; i < kMeasuredSteps; ++i)
+		{
+			const auto t0 = std::chrono::steady_clock::now();
+			game.world.Step();
+			const auto t1 = std::chrono::steady_clock::now();
+			bare.Follow(game, true);
+			const auto t2 = std::chrono::steady_clock::now();
+			bare.world.Step(kStep, 8, 3);
+			const auto t3 = std::chrono::steady_clock::now();
+			gameSeconds += Seconds(t1 - t0);
+			bareSeconds += Seconds(t3 - t2);
+		}
+		allocations += static_cast<double>(bench::AllocationCount() - before);
+		spawned = game.zombies.size();
+		state.ResumeTiming();
+	}
+	const double steps = static_cast<double>(state.iterations()) * kMeasuredSteps;
+	const double gameStep = gameSeconds / steps;
+	const double bareStep = bareSeconds / steps;
+	state.counters["game_step_ms"] = gameStep * 1e3;
+	state.counters["bare_step_ms"] = bareStep * 1e3;
+	state.counters["game_over_bare"] = bareStep > 0.0 ? gameStep / bareStep : 0.0;
+	state.counters["share_per_zombie_us"] = (gameStep - bareStep) / count * 1e6;
+	state.counters["allocs_per_frame"] = allocations / steps;
+	state.counters["zombies"] = static_cast<double>(spawned);
 }
 
-void BM_BareBodies(benchmark::State &state)
-{
-	HordeWorld horde;
-	const int count = static_cast<int>(state.range(0));
-	for(int i = 0; i < count; ++i)
-	{
-		engine::GameObject &object = horde.world.Create("Bare");
-		object.GetTransform().SetPosition(horde.Place(i, count));
-		auto &body = object.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
-		body.SetFixedRotation(true);
-		body.SetLinearDamping(4.f);
-		object.AddComponent<engine::CapsuleCollider2D>(engine::Vec2{0.5f, 1.4f}, engine::CapsuleDirection::Vertical,
-			engine::Vec2{0.f, 0.7f});
-		object.AddComponent<BareChaser>().squad = &horde.squad;
-	}
-	for(int i = 0; i < 100; ++i)
-		horde.world.Step();
-	Measure(state, horde, count);
-}
-
-BENCHMARK(BM_ZombieHorde)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBodies)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZombieHorde)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -97,7 +97,7 @@ TrackEntry &AnimationState::NewEntry(int track, std::string_view name, const Ani
 		entry = freeEntries.back();
 		freeEntries.pop_back();
 	}
-	*entry = TrackEntry{};
+	ResetEntry(*entry);
 	entry->animationName = name;
 	entry->animation = animation;
 	entry->loop = loop;
@@ -137,12 +137,25 @@ void AnimationState::Retire(TrackEntry &entry)
 	retired.push_back(&entry);
 }
 
+void AnimationState::ResetEntry(TrackEntry &entry)
+{
+	// The name and the window flags keep their storage, so a reused entry takes the next
+	// clip without allocating.
+	std::string name = std::move(entry.animationName);
+	std::vector<uint8_t> windows = std::move(entry.windowOpen);
+	entry = TrackEntry{};
+	name.clear();
+	windows.clear();
+	entry.animationName = std::move(name);
+	entry.windowOpen = std::move(windows);
+}
+
 void AnimationState::RecycleRetired()
 {
 	// Callbacks and their captures go now; the entry reads as ended until it is reused.
 	for(TrackEntry *entry : retired)
 	{
-		*entry = TrackEntry{};
+		ResetEntry(*entry);
 		entry->ended = true;
 		freeEntries.push_back(entry);
 	}
@@ -268,14 +281,16 @@ void AnimationState::Update(float dt)
 	if(dispatchDepth == 0)
 		RecycleRetired();
 
-	std::vector<TrackEntry *> due;
-	due.swap(missingEntries);
-	for(TrackEntry *entry : due)
+	// Swapped with a buffer kept between updates: completions may queue new missing entries.
+	dueScratch.clear();
+	dueScratch.swap(missingEntries);
+	for(TrackEntry *entry : dueScratch)
 	{
 		entry->completed = true;
 		FireComplete(*entry);
 		Retire(*entry);
 	}
+	dueScratch.clear();
 
 	const double stateDelta = std::isfinite(dt) && dt > 0.f ? static_cast<double>(dt) * timeScale : 0.0;
 	if(stateDelta > 0.0)

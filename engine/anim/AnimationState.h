@@ -111,6 +111,7 @@ private:
 	Track *TrackAt(int track, bool create);
 	void Retire(TrackEntry &entry);
 	void RecycleRetired();
+	static void ResetEntry(TrackEntry &entry);
 	void Interrupt(TrackEntry &entry);
 	void CloseWindows(TrackEntry &entry);
 	void UpdateTrack(int track, double stateDelta);
@@ -128,6 +129,7 @@ private:
 	std::vector<TrackEntry *> freeEntries;
 	std::vector<TrackEntry *> retired;               // ended, reused once no callback can hold them
 	std::vector<TrackEntry *> missingEntries;        // complete at the next Update
+	std::vector<TrackEntry *> dueScratch;
 	std::vector<Listener> listeners;
 	std::vector<const SkinData *> skinLayers;
 	std::string skinName;

@@ -27,13 +27,28 @@ float Collider2D::SafeExtent(float v)
 
 bool Collider2D::AcceptPoints(std::vector<Vec2> &target, std::vector<Vec2> points, const char *what)
 {
-	if(!std::all_of(points.begin(), points.end(), [](Vec2 p) { return p.IsFinite(); }))
-	{
-		RefuseNonFinite(what);
+	if(!AllFinite(points, what))
 		return false;
-	}
 	target = std::move(points);
 	return true;
+}
+
+bool Collider2D::CopyPoints(std::vector<Vec2> &target, std::span<const Vec2> points, const char *what)
+{
+	if(!AllFinite(points, what))
+		return false;
+	// Assigning a vector its own elements is not allowed; they are already in place.
+	if(points.data() != target.data())
+		target.assign(points.begin(), points.end());
+	return true;
+}
+
+bool Collider2D::AllFinite(std::span<const Vec2> points, const char *what)
+{
+	if(std::all_of(points.begin(), points.end(), [](Vec2 p) { return p.IsFinite(); }))
+		return true;
+	RefuseNonFinite(what);
+	return false;
 }
 
 void Collider2D::RefuseNonFinite(const char *what)

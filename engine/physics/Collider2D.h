@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,8 @@ protected:
 	void ReportBadShape(std::string_view why) const;
 	// Takes points into target unless one is not finite (then logged and refused whole).
 	bool AcceptPoints(std::vector<Vec2> &target, std::vector<Vec2> points, const char *what);
+	// The same, copying into target's storage: an outline reset every frame allocates nothing.
+	bool CopyPoints(std::vector<Vec2> &target, std::span<const Vec2> points, const char *what);
 	virtual void DescribeShapes(std::vector<ColliderShape> &out) const = 0;
 
 	void OnCreate() final;
@@ -80,6 +83,8 @@ protected:
 
 private:
 	friend class PhysicsWorldImpl;
+
+	bool AllFinite(std::span<const Vec2> points, const char *what);
 
 	PhysicsWorld *world = nullptr;
 	std::unique_ptr<ColliderBinding> binding;

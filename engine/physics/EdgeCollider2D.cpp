@@ -7,9 +7,9 @@ EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> p, Vec2 offset) : Collider2D(of
 	AcceptPoints(points, std::move(p), "edge point");
 }
 
-void EdgeCollider2D::SetPoints(std::vector<Vec2> p)
+void EdgeCollider2D::SetPoints(const std::vector<Vec2> &p)
 {
-	if(AcceptPoints(points, std::move(p), "edge point"))
+	if(CopyPoints(points, p, "edge point"))
 		ShapeChanged();
 }
 

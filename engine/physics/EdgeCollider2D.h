@@ -16,8 +16,9 @@ public:
 	explicit EdgeCollider2D(std::vector<Vec2> points = {}, Vec2 offset = {});
 
 	const std::vector<Vec2> &Points() const { return points; }
-	// A list with a non-finite point is refused whole.
-	void SetPoints(std::vector<Vec2> p);
+	// A list with a non-finite point is refused whole. Copied into the collider's own
+	// storage, so a chain that follows its targets each frame does not allocate.
+	void SetPoints(const std::vector<Vec2> &p);
 
 protected:
 	void DescribeShapes(std::vector<ColliderShape> &out) const override;

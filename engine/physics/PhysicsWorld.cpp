@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace engine {
 
@@ -37,7 +39,7 @@ public:
 
 	bool ReportFixture(b2Fixture *fixture) override
 	{
-		Collider2D *c = impl.FindCollider(static_cast<uint32_t>(fixture->GetUserData().pointer));
+		Collider2D *c = PhysicsWorldImpl::ColliderOf(*fixture);
 		if(!Accepts(c, mask, includeTriggers))
 			return true;
 		const b2Shape *other = fixture->GetShape();
@@ -115,7 +117,7 @@ public:
 
 	float ReportFixture(b2Fixture *fixture, const b2Vec2 &point, const b2Vec2 &normal, float fraction) override
 	{
-		Collider2D *c = impl.FindCollider(static_cast<uint32_t>(fixture->GetUserData().pointer));
+		Collider2D *c = PhysicsWorldImpl::ColliderOf(*fixture);
 		if(!Accepts(c, mask, includeTriggers))
 			return -1.f;
 		if(!hit.collider || fraction < bestFraction || (fraction == bestFraction && c->Id() < hit.collider->Id()))
@@ -185,6 +187,22 @@ void PhysicsWorld::SetLayerCollision(std::string_view a, std::string_view b, boo
 	const int la = Layers::NameToLayer(a), lb = Layers::NameToLayer(b);
 	if(la >= 0 && lb >= 0)
 		impl->SetLayerCollision(la, lb, collide);
+}
+
+void PhysicsWorld::SetCollisionEvents(std::string_view a, std::string_view b, bool report)
+{
+	const int la = Layers::NameToLayer(a), lb = Layers::NameToLayer(b);
+	if(la < 0 || lb < 0)
+	{
+		Log::Error("collision events: unknown layer \"" + std::string(la < 0 ? a : b) + "\"");
+		return;
+	}
+	impl->SetCollisionEvents(la, lb, report);
+}
+
+bool PhysicsWorld::GetCollisionEvents(int a, int b) const
+{
+	return ValidLayer(a) && ValidLayer(b) && impl->CollisionEvents(a, b);
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const

@@ -48,6 +48,11 @@ public:
 	bool GetLayerCollision(int a, int b) const;
 	// The layers that the given layer collides with (its row of the matrix).
 	LayerMask CollisionMask(int layer) const;
+	// Whether two layers that collide also report their collisions to components (on by
+	// default; symmetric). Bodies of a crowd that push each other about with no one
+	// listening are thousands of pairs a step; triggers always report.
+	void SetCollisionEvents(std::string_view a, std::string_view b, bool report);
+	bool GetCollisionEvents(int a, int b) const;
 
 	// Colliders overlapping the disc, once each, sorted by id. The out form clears and
 	// fills the caller's buffer, so nested queries use buffers of their own.

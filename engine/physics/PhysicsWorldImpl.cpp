@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -86,10 +87,13 @@ PhysicsWorld *FindPhysicsWorld(Component &component)
 	return world;
 }
 
-void PhysicsNode::OnTransformWritten()
+void PhysicsNode::OnTransformWritten(TransformWrite what)
 {
 	if(body)
 		impl.MarkDirty(*this);
+	// Colliders carried by the body that just moved keep their place on it.
+	if(what == TransformWrite::CarriedByBody && !body)
+		return;
 	for(Collider2D *c : colliders)
 		impl.QueueCheck(*c);
 }
@@ -97,9 +101,14 @@ void PhysicsNode::OnTransformWritten()
 PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 {
 	masks.fill(0xFFFF);
+	eventMasks.fill(0xFFFF);
 	// Box2D does not update contacts between two resting bodies, so a trigger enabled,
 	// grown or teleported over a sleeping body would never report it. Nothing sleeps.
 	world.SetAllowSleeping(false);
+	// The time-of-impact pass costs most of a step in a packed crowd pressing on walls and
+	// on the squad, and only matters for a body fast enough to pass a wall in one step
+	// (shots are triggers, which never take part): it runs once a bullet body exists.
+	world.SetContinuousPhysics(false);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl()
@@ -198,6 +207,8 @@ void PhysicsWorldImpl::RegisterRigidbody(Rigidbody2D &rb)
 		def.linearDamping = rb.linearDamping;
 		def.fixedRotation = rb.fixedRotation;
 		def.bullet = rb.bullet;
+		if(rb.bullet)
+			world.SetContinuousPhysics(true);
 		CreateBody(*node, def);
 	}
 	else
@@ -231,6 +242,8 @@ void PhysicsWorldImpl::ApplyBodySettings(Rigidbody2D &rb)
 	if(body.IsFixedRotation() != rb.fixedRotation)
 		body.SetFixedRotation(rb.fixedRotation);
 	body.SetBullet(rb.bullet);
+	if(rb.bullet)
+		world.SetContinuousPhysics(true);
 	ApplyMass(*rb.node);
 }
 
@@ -328,13 +341,6 @@ void PhysicsWorldImpl::RegisterCollider(Collider2D &c)
 	own->colliders.push_back(&c);
 }
 
-Collider2D *PhysicsWorldImpl::FindCollider(uint32_t id) const
-{
-	auto it = std::lower_bound(colliders.begin(), colliders.end(), id,
-		[](const std::pair<uint32_t, Collider2D *> &e, uint32_t key) { return e.first < key; });
-	return it != colliders.end() && it->first == id ? it->second : nullptr;
-}
-
 PhysicsNode *PhysicsWorldImpl::Locate(const Collider2D &c, Affine2D &placement) const
 {
 	PhysicsNode *bodyNode = nullptr;
@@ -401,7 +407,8 @@ void PhysicsWorldImpl::AddShape(Collider2D &c, b2Body &body, const ColliderShape
 	def.restitution = 0.f;
 	def.isSensor = c.trigger;
 	def.filter = FilterFor(c.Owner().Layer());
-	def.userData.pointer = c.id;
+	// The fixture never outlives its collider's binding, so it can name the collider itself.
+	def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
 	const Decomposed d = Decompose(placement);
 	const float grow = std::max(d.scaleX, d.scaleY);
 	switch(shape.kind)
@@ -636,8 +643,14 @@ void PhysicsWorldImpl::CollectTouching()
 	{
 		if(!k->IsTouching())
 			continue;
-		Collider2D *a = FindCollider(static_cast<uint32_t>(k->GetFixtureA()->GetUserData().pointer));
-		Collider2D *b = FindCollider(static_cast<uint32_t>(k->GetFixtureB()->GetUserData().pointer));
+		b2Fixture *fa = k->GetFixtureA();
+		b2Fixture *fb = k->GetFixtureB();
+		if(!fa->IsSensor() && !fb->IsSensor()
+			&& !CollisionEvents(std::countr_zero(fa->GetFilterData().categoryBits),
+				std::countr_zero(fb->GetFilterData().categoryBits)))
+			continue;
+		Collider2D *a = ColliderOf(*fa);
+		Collider2D *b = ColliderOf(*fb);
 		if(!a || !b)
 			continue;
 		Vec2 point, normal;
@@ -741,6 +754,15 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool on)
 		for(b2Fixture *f : binding.fixtures)
 			f->SetFilterData(filter);
 	}
+}
+
+void PhysicsWorldImpl::SetCollisionEvents(int a, int b, bool report)
+{
+	const auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
+	auto &rowA = eventMasks[static_cast<size_t>(a)];
+	auto &rowB = eventMasks[static_cast<size_t>(b)];
+	rowA = static_cast<uint16_t>(report ? rowA | bitB : rowA & ~bitB);
+	rowB = static_cast<uint16_t>(report ? rowB | bitA : rowB & ~bitA);
 }
 
 bool PhysicsWorldImpl::LayerCollision(int a, int b) const

@@ -32,7 +32,7 @@ PhysicsWorld *FindPhysicsWorld(Component &component);
 // of the colliders. Lives until the object is destroyed.
 struct PhysicsNode final : TransformListener {
 	PhysicsNode(PhysicsWorldImpl &impl, GameObject &object) : impl(impl), object(object) {}
-	void OnTransformWritten() override;
+	void OnTransformWritten(TransformWrite what) override;
 
 	PhysicsWorldImpl &impl;
 	GameObject &object;
@@ -80,7 +80,11 @@ public:
 	void ReconcileCollider(Collider2D &c);
 	void RebuildCollider(Collider2D &c);
 	void TriggerChanged(Collider2D &c);
-	Collider2D *FindCollider(uint32_t id) const;
+	// The collider a fixture belongs to.
+	static Collider2D *ColliderOf(b2Fixture &fixture)
+	{
+		return reinterpret_cast<Collider2D *>(fixture.GetUserData().pointer);
+	}
 
 	// Teleports written bodies and rechecks moved colliders; before each step and query.
 	void Sync();
@@ -92,6 +96,8 @@ public:
 	void SetLayerCollision(int a, int b, bool on);
 	bool LayerCollision(int a, int b) const;
 	uint16_t LayerMaskBits(int layer) const { return masks[static_cast<size_t>(layer)]; }
+	void SetCollisionEvents(int a, int b, bool report);
+	bool CollisionEvents(int a, int b) const { return (eventMasks[static_cast<size_t>(a)] & (1u << b)) != 0; }
 
 	void QueueCheck(Collider2D &c);
 	void MarkDirty(PhysicsNode &node);
@@ -123,6 +129,7 @@ private:
 	void Teleport(PhysicsNode &node);
 
 	std::array<uint16_t, 16> masks;
+	std::array<uint16_t, 16> eventMasks;   // per layer, the layers whose collisions it reports
 	std::vector<std::unique_ptr<PhysicsNode>> nodes;
 	std::vector<PhysicsNode *> movers;                     // nodes with a Rigidbody2D
 	std::vector<std::pair<uint32_t, Collider2D *>> colliders; // sorted by id

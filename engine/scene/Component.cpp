@@ -7,10 +7,21 @@
 #include "engine/core/Log.h"
 
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 
 Component::~Component() = default;
+
+size_t Component::AssignDynamicType() const
+{
+	// Numbers are handed out in the order classes are first looked at; only the map's
+	// lookup is used, never its order.
+	static std::unordered_map<std::type_index, size_t> numbers;
+	const auto [it, added] = numbers.try_emplace(std::type_index(typeid(*this)), numbers.size());
+	return it->second;
+}
 
 Scene &Component::GetScene() const { return owner->GetScene(); }
 Engine &Component::GetEngine() const { return owner->GetScene().GetEngine(); }

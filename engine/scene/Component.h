@@ -7,6 +7,9 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Handle.h"
 
+#include <cstddef>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -64,6 +67,15 @@ public:
 	template<class T>
 	Handle<T> HandleAs();
 
+	// A dense number for this component's most derived class, the same for every
+	// component of that class; assigned on first use. Component look-ups key on it.
+	size_t DynamicTypeIndex() const
+	{
+		if(dynamicType == kNoDynamicType)
+			dynamicType = AssignDynamicType();
+		return dynamicType;
+	}
+
 	// Waiting routines owned by this component: they stop when its object is
 	// deactivated (a pool release is one) or destroyed. Starting one on an inactive
 	// object is a logged no-op that returns None.
@@ -90,14 +102,18 @@ protected:
 	virtual void OnCreate() {}
 	virtual void OnEnable() {}
 	virtual void OnStart() {}
-	virtual void OnFixedUpdate(float /*step*/) {}
-	virtual void OnUpdate(const FrameTime &) {}
-	virtual void OnLateUpdate(const FrameTime &) {}
+	// The per-frame hooks and the two stay hooks left as they are here say so, and are
+	// not called again: most components use few of them, and a packed crowd has
+	// thousands of touching pairs a step. (Another reason a subclass never calls a base
+	// hook.)
+	virtual void OnFixedUpdate(float /*step*/) { idleHooks |= kIdleFixedUpdate; }
+	virtual void OnUpdate(const FrameTime &) { idleHooks |= kIdleUpdate; }
+	virtual void OnLateUpdate(const FrameTime &) { idleHooks |= kIdleLateUpdate; }
 	virtual void OnTriggerEnter(const Contact &) {}
-	virtual void OnTriggerStay(const Contact &) {}
+	virtual void OnTriggerStay(const Contact &) { idleHooks |= kIdleTriggerStay; }
 	virtual void OnTriggerExit(const Contact &) {}
 	virtual void OnCollisionEnter(const Contact &) {}
-	virtual void OnCollisionStay(const Contact &) {}
+	virtual void OnCollisionStay(const Contact &) { idleHooks |= kIdleCollisionStay; }
 	virtual void OnCollisionExit(const Contact &) {}
 	virtual void OnBecameVisible() {}
 	virtual void OnBecameInvisible() {}
@@ -121,13 +137,24 @@ private:
 	bool CanStartWork(const char *what) const;
 	void MakeRunners();
 
+	static constexpr size_t kNoDynamicType = static_cast<size_t>(-1);
+	static constexpr uint8_t kIdleFixedUpdate = 1;
+	static constexpr uint8_t kIdleUpdate = 2;
+	static constexpr uint8_t kIdleLateUpdate = 4;
+	static constexpr uint8_t kIdleTriggerStay = 8;
+	static constexpr uint8_t kIdleCollisionStay = 16;
+	size_t AssignDynamicType() const;
+
 	GameObject *owner = nullptr;
+	mutable size_t dynamicType = kNoDynamicType;
+	uint8_t idleHooks = 0;   // kIdle* bits of the hooks found not overridden
 	bool enabled = true;
 	bool created = false;
 	bool started = false;
 	bool startQueued = false;
 	bool destroyed = false;
 	int activeSlot = -1;   // index in the scene's list of active components, -1 when inactive
+	std::array<int, 3> phaseSlots{-1, -1, -1};   // index in the scene's per-phase lists, -1 when absent
 	std::vector<std::function<void()>> disableCleanups;
 	std::vector<std::function<void()>> destroyCleanups;
 	std::unique_ptr<RoutineRunner> routines;
@@ -139,10 +166,18 @@ private:
 class ComponentHooks {
 public:
 	static void TriggerEnter(Component &c, const Contact &k) { c.OnTriggerEnter(k); }
-	static void TriggerStay(Component &c, const Contact &k) { c.OnTriggerStay(k); }
+	static void TriggerStay(Component &c, const Contact &k)
+	{
+		if(!(c.idleHooks & Component::kIdleTriggerStay))
+			c.OnTriggerStay(k);
+	}
 	static void TriggerExit(Component &c, const Contact &k) { c.OnTriggerExit(k); }
 	static void CollisionEnter(Component &c, const Contact &k) { c.OnCollisionEnter(k); }
-	static void CollisionStay(Component &c, const Contact &k) { c.OnCollisionStay(k); }
+	static void CollisionStay(Component &c, const Contact &k)
+	{
+		if(!(c.idleHooks & Component::kIdleCollisionStay))
+			c.OnCollisionStay(k);
+	}
 	static void CollisionExit(Component &c, const Contact &k) { c.OnCollisionExit(k); }
 	static void BecameVisible(Component &c) { c.OnBecameVisible(); }
 	static void BecameInvisible(Component &c) { c.OnBecameInvisible(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -18,23 +19,22 @@ class Scene;
 
 // dynamic_cast<T *> of a component, with the answer remembered per dynamic type: the
 // cast walks the class hierarchy comparing type names, and component look-ups run many
-// times a frame over the same few types. Exact for the non-virtual inheritance that
-// components use; main thread only, as all scene code.
+// times a frame over the same few types. Each component carries a dense number for its
+// dynamic type, so the remembered answer is one index away. Exact for the non-virtual
+// inheritance that components use; main thread only, as all scene code.
 template<class T>
 T *CastComponent(Component *c)
 {
-	struct Known {
-		const std::type_info *type;
-		std::ptrdiff_t offset;
-		bool is;
-	};
-	static std::vector<Known> known;
-	const std::type_info *type = &typeid(*c);
-	for(const Known &k : known)
-		if(k.type == type)
-			return k.is ? reinterpret_cast<T *>(reinterpret_cast<char *>(c) + k.offset) : nullptr;
+	constexpr std::ptrdiff_t unknown = PTRDIFF_MIN;
+	constexpr std::ptrdiff_t notT = PTRDIFF_MAX;
+	static std::vector<std::ptrdiff_t> offsets;
+	const size_t index = c->DynamicTypeIndex();
+	if(index >= offsets.size())
+		offsets.resize(index + 1, unknown);
+	else if(const std::ptrdiff_t offset = offsets[index]; offset != unknown)
+		return offset == notT ? nullptr : reinterpret_cast<T *>(reinterpret_cast<char *>(c) + offset);
 	T *t = dynamic_cast<T *>(c);
-	known.push_back({type, t ? reinterpret_cast<char *>(t) - reinterpret_cast<char *>(c) : 0, t != nullptr});
+	offsets[index] = t ? reinterpret_cast<char *>(t) - reinterpret_cast<char *>(c) : notT;
 	return t;
 }
 

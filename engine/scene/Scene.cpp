@@ -114,12 +114,26 @@ size_t Scene::ActiveComponentCount() const
 	return static_cast<size_t>(std::count_if(active.begin(), active.end(), [](Component *c) { return c != nullptr; }));
 }
 
+namespace {
+
+constexpr std::array<uint8_t, 3> kPhaseIdleBits{1, 2, 4};   // Component::kIdleFixedUpdate, kIdleUpdate, kIdleLateUpdate
+
+} // namespace
+
 void Scene::AddActive(Component &c)
 {
 	if(c.activeSlot >= 0)
 		return;
+	static_assert(Component::kIdleFixedUpdate == kPhaseIdleBits[0] && Component::kIdleUpdate == kPhaseIdleBits[1]
+		&& Component::kIdleLateUpdate == kPhaseIdleBits[2]);
 	c.activeSlot = static_cast<int>(active.size());
 	active.push_back(&c);
+	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
+		if(!(c.idleHooks & kPhaseIdleBits[phase]))
+		{
+			c.phaseSlots[phase] = static_cast<int>(phaseLists[phase].size());
+			phaseLists[phase].push_back(&c);
+		}
 }
 
 void Scene::RemoveActive(Component &c)
@@ -128,6 +142,18 @@ void Scene::RemoveActive(Component &c)
 		return;
 	active[static_cast<size_t>(c.activeSlot)] = nullptr;
 	c.activeSlot = -1;
+	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
+		DropFromPhase(c, phase);
+	activeHoles = true;
+}
+
+void Scene::DropFromPhase(Component &c, size_t phase)
+{
+	int &slot = c.phaseSlots[phase];
+	if(slot < 0)
+		return;
+	phaseLists[phase][static_cast<size_t>(slot)] = nullptr;
+	slot = -1;
 	activeHoles = true;
 }
 
@@ -144,6 +170,19 @@ void Scene::CompactActive()
 		active[out++] = c;
 	}
 	active.resize(out);
+	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
+	{
+		std::vector<Component *> &list = phaseLists[phase];
+		size_t kept = 0;
+		for(Component *c : list)
+		{
+			if(!c)
+				continue;
+			c->phaseSlots[phase] = static_cast<int>(kept);
+			list[kept++] = c;
+		}
+		list.resize(kept);
+	}
 	activeHoles = false;
 }
 
@@ -186,19 +225,22 @@ inline bool Runnable(const Component *c, const GameObject &owner)
 } // namespace
 
 // Every phase walks a snapshot of the components active when it begins and skips any
-// that were disabled, deactivated or marked for destroy since.
-#define SCENE_PHASE(call)                                                   \
-	snapshot.assign(active.begin(), active.end());                          \
+// that were disabled, deactivated or marked for destroy since. A component whose hook
+// turns out to be the empty base one leaves that phase's list for good.
+#define SCENE_PHASE(call, phase)                                            \
+	snapshot.assign(phaseLists[phase].begin(), phaseLists[phase].end());    \
 	for(Component *c : snapshot)                                            \
 	{                                                                       \
 		if(!c || c->activeSlot < 0 || !c->started || !Runnable(c, *c->owner)) \
 			continue;                                                       \
 		GuardHook(#call, [&] { c->call; });                                 \
+		if(c->idleHooks & kPhaseIdleBits[phase])                            \
+			DropFromPhase(*c, phase);                                       \
 	}
 
-void Scene::RunFixedUpdate(float step) { SCENE_PHASE(OnFixedUpdate(step)) }
-void Scene::RunUpdate(const FrameTime &time) { SCENE_PHASE(OnUpdate(time)) }
-void Scene::RunLateUpdate(const FrameTime &time) { SCENE_PHASE(OnLateUpdate(time)) }
+void Scene::RunFixedUpdate(float step) { SCENE_PHASE(OnFixedUpdate(step), 0) }
+void Scene::RunUpdate(const FrameTime &time) { SCENE_PHASE(OnUpdate(time), 1) }
+void Scene::RunLateUpdate(const FrameTime &time) { SCENE_PHASE(OnLateUpdate(time), 2) }
 
 #undef SCENE_PHASE
 

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Vec.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,8 @@ private:
 	void QueueStart(Component &c);
 	void RegisterRunner(Component &c);
 	void CompactActive();
+	// Takes c out of a per-frame phase whose hook it turned out not to have.
+	void DropFromPhase(Component &c, size_t phase);
 	void CollectSubtree(GameObject &root, std::vector<GameObject *> &out) const;
 	// Detaches an object whose destroy hooks have run; ReleaseMemory frees it.
 	void FreeObject(GameObject &object);
@@ -78,6 +81,9 @@ private:
 	std::vector<GameObject *> roots;                    // creation order
 	std::vector<Component *> active;                    // activation order; null = removed
 	std::vector<Component *> snapshot;                  // reused by every phase
+	// The active components in activation order that may have a fixed update, an update
+	// and a late update hook; null = removed. Most components have few of them.
+	std::array<std::vector<Component *>, 3> phaseLists;
 	std::vector<Component *> startQueue;
 	std::vector<Component *> startSnapshot;
 	std::vector<Component *> runners;                   // components that own routines or delayed calls

@@ -55,13 +55,15 @@ Affine2D Affine2D::Inverse() const
 	return m;
 }
 
-void Transform::Written()
+void Transform::Written(TransformWrite what)
 {
+	worldDirty = true;
 	// A moved parent moves its children's bodies too.
 	if(listener)
-		listener->OnTransformWritten();
+		listener->OnTransformWritten(what);
+	const TransformWrite below = what == TransformWrite::Own ? TransformWrite::Ancestor : what;
 	for(Transform *child : children)
-		child->Written();
+		child->Written(below);
 }
 
 void Transform::SetLocalPosition(Vec3 p)
@@ -93,8 +95,13 @@ void Transform::SetLocalScale(Vec2 s)
 
 Affine2D Transform::LocalToWorld() const
 {
-	const Affine2D local = Affine2D::FromTRS(localPosition.XY(), localRotation, localScale);
-	return parent ? parent->LocalToWorld() * local : local;
+	if(worldDirty)
+	{
+		const Affine2D local = Affine2D::FromTRS(localPosition.XY(), localRotation, localScale);
+		worldCache = parent ? parent->LocalToWorld() * local : local;
+		worldDirty = false;
+	}
+	return worldCache;
 }
 
 Vec3 Transform::Position() const
@@ -186,6 +193,7 @@ void Transform::Reparent(Transform *newParent, bool keepWorld)
 	parent = newParent;
 	if(parent)
 		parent->children.push_back(this);
+	BumpHierarchyEpoch();
 	if(keepWorld)
 	{
 		localPosition = parent ? Vec3(parent->InverseTransformPoint(worldPosition.XY()), worldPosition.z) : worldPosition;
@@ -226,6 +234,9 @@ void Transform::SetSiblingIndex(int index)
 	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
 	index = std::clamp(index, 0, static_cast<int>(siblings.size()));
 	siblings.insert(siblings.begin() + index, this);
+	// The order is the UI's draw and layout order.
+	if(listener)
+		listener->OnTransformWritten(TransformWrite::Own);
 }
 
 void Transform::SetAsLastSibling()
@@ -243,9 +254,10 @@ void Transform::SetFromPhysics(Vec2 worldPosition, float worldRotation)
 	localPosition = parent ? Vec3(parent->InverseTransformPoint(worldPosition), localPosition.z)
 		: Vec3(worldPosition, localPosition.z);
 	localRotation = parent ? worldRotation - parent->Rotation() : worldRotation;
+	worldDirty = true;
 	// Children with bodies of their own still need a teleport.
 	for(Transform *child : children)
-		child->Written();
+		child->Written(TransformWrite::CarriedByBody);
 }
 
 } // namespace engine

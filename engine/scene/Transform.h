@@ -2,6 +2,8 @@
 
 #include "engine/core/Vec.h"
 
+#include <cstdint>
+
 #include <vector>
 
 namespace engine {
@@ -21,10 +23,14 @@ struct Affine2D {
 };
 
 // Told when a transform is written by anything but physics (bodies teleport).
+// What moved a transform: its own local values, an ancestor's, or an ancestor's physics
+// body in the step (what rides that body stays where it was on it).
+enum class TransformWrite : uint8_t { Own, Ancestor, CarriedByBody };
+
 class TransformListener {
 public:
 	virtual ~TransformListener() = default;
-	virtual void OnTransformWritten() = 0;
+	virtual void OnTransformWritten(TransformWrite what) = 0;
 };
 
 // Position (x, y, z; z is kept and never sorts), rotation in degrees about z and scale
@@ -72,6 +78,11 @@ public:
 	void SetAsLastSibling();
 	void SetAsFirstSibling();
 	bool IsChildOf(const Transform &ancestor) const;
+	// Grows with every reparenting anywhere, so answers that depend on an object's
+	// ancestors can be kept until the tree changes. Code that changes what an ancestor
+	// means to such an answer (a canvas coming or going) bumps it too.
+	static uint64_t HierarchyEpoch() { return hierarchyEpoch; }
+	static void BumpHierarchyEpoch() { ++hierarchyEpoch; }
 
 	// Physics writes body results back without marking the body for a teleport.
 	void SetFromPhysics(Vec2 worldPosition, float worldRotation);
@@ -84,7 +95,7 @@ private:
 
 	// The tree edit alone, for the scene and its objects, which keep the rest in order.
 	void Reparent(Transform *newParent, bool keepWorld);
-	void Written();
+	void Written(TransformWrite what = TransformWrite::Own);
 	void DetachFromParent();
 
 	GameObject &owner;
@@ -94,6 +105,11 @@ private:
 	Transform *parent = nullptr;
 	std::vector<Transform *> children;
 	TransformListener *listener = nullptr;
+	// The world matrix as last computed; every write marks this transform and all below
+	// it, so a read walks up only past what changed.
+	mutable Affine2D worldCache;
+	mutable bool worldDirty = true;
+	static inline uint64_t hierarchyEpoch = 1;
 };
 
 } // namespace engine

@@ -52,10 +52,16 @@ void Canvas::SetWorldUnitsPerPixel(float k)
 
 bool Canvas::IsRootCanvas() const
 {
-	for(const Transform *t = Owner().GetTransform().Parent(); t; t = t->Parent())
+	// Layout, drawing and hit tests ask every frame for every canvas; the answer only
+	// changes with the tree.
+	if(rootEpoch == Transform::HierarchyEpoch())
+		return isRoot;
+	isRoot = true;
+	for(const Transform *t = Owner().GetTransform().Parent(); t && isRoot; t = t->Parent())
 		if(const RectTransform *rect = t->Owner().GetComponent<RectTransform>(); rect && rect->FindWidget<Canvas>())
-			return false;
-	return true;
+			isRoot = false;
+	rootEpoch = Transform::HierarchyEpoch();
+	return isRoot;
 }
 
 bool Canvas::IsDrawRoot() const { return overrideSorting || IsRootCanvas(); }
@@ -100,12 +106,14 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const { return canvas * ScaleFactor(); 
 
 void Canvas::OnWidgetCreate()
 {
+	Transform::BumpHierarchyEpoch();
 	if(Ui())
 		Ui()->RegisterCanvas(*this);
 }
 
 void Canvas::OnWidgetDestroy()
 {
+	Transform::BumpHierarchyEpoch();
 	if(Ui())
 		Ui()->UnregisterCanvas(*this);
 }

@@ -63,6 +63,8 @@ private:
 	bool overrideSorting = false;
 	bool inputCatcher = true;
 	float worldUnitsPerPixel = 0.01f;
+	mutable uint64_t rootEpoch = 0;
+	mutable bool isRoot = true;
 };
 
 } // namespace engine

@@ -161,6 +161,12 @@ void RectTransform::OnDestroy()
 	MarkLayoutDirty();
 }
 
-void RectTransform::OnTransformWritten() { MarkLayoutDirty(); }
+void RectTransform::OnTransformWritten(TransformWrite what)
+{
+	// Layout places a rect against its parent only; an ancestor moving in the world (a
+	// zombie carrying its health bar) changes nothing in it.
+	if(what == TransformWrite::Own)
+		MarkLayoutDirty();
+}
 
 } // namespace engine

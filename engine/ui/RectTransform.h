@@ -84,7 +84,7 @@ private:
 	friend class UiSystem;
 	friend class Widget;
 
-	void OnTransformWritten() override;
+	void OnTransformWritten(TransformWrite what) override;
 	void EnsureLayout() const;
 
 	Vec2 anchorMin{0.5f, 0.5f};

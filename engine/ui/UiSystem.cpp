@@ -207,8 +207,9 @@ void UiSystem::OnPhase(FramePhase phase, const FrameTime &time)
 			break;
 		}
 		case FramePhase::AfterEndFrame:
-			// Sibling moves are not reported, so every frame lays out once before drawing.
-			LayoutAll();
+			// Every change that moves a rect against its parent (and sibling moves) marks
+			// the layout, so a frame in which nothing changed lays out nothing.
+			EnsureLayout();
 			break;
 		default:
 			break;
@@ -413,7 +414,9 @@ void UiSystem::CollectDrawRoots(std::vector<Canvas *> &out) const
 	for(Canvas *canvas : canvases)
 		if(canvas->Enabled() && canvas->Owner().ActiveInHierarchy() && canvas->IsDrawRoot())
 			out.push_back(canvas);
-	std::stable_sort(out.begin(), out.end(), [](const Canvas *a, const Canvas *b) {
+	// The key ends in the creation number, which no two canvases share, so a plain sort
+	// gives the stable order without the temporary buffer a stable sort takes.
+	std::sort(out.begin(), out.end(), [](const Canvas *a, const Canvas *b) {
 		const DrawKey ka{a->SortingLayerIndex(), a->SortingOrder(), a->Owner().CreationSequence()};
 		const DrawKey kb{b->SortingLayerIndex(), b->SortingOrder(), b->Owner().CreationSequence()};
 		return ka < kb;
@@ -859,17 +862,19 @@ GameObject *UiSystem::Find(std::string_view path) const
 		return nullptr;
 	std::string_view head, rest;
 	SplitHead(path, head, rest);
-	std::vector<Canvas *> roots;
+	// Drawn canvases from the top down, then the others (inactive canvases still hold
+	// cached screens that a test may look for), into buffers kept between calls: the
+	// autoplay bot looks for its buttons many times a second in a scene of health bars.
+	std::vector<Canvas *> &roots = findRootsScratch;
 	CollectDrawRoots(roots);
-	// Inactive canvases still hold cached screens that a test may look for.
+	std::reverse(roots.begin(), roots.end());
 	for(Canvas *canvas : canvases)
-		if(std::find(roots.begin(), roots.end(), canvas) == roots.end())
-			roots.insert(roots.begin(), canvas);
+		if(!(canvas->Enabled() && canvas->Owner().ActiveInHierarchy() && canvas->IsDrawRoot()))
+			roots.push_back(canvas);
 	GameObject *fallback = nullptr;
-	std::vector<GameObject *> named;
-	for(auto it = roots.rbegin(); it != roots.rend(); ++it)
+	std::vector<GameObject *> &named = findNamedScratch;
+	for(Canvas *canvas : roots)
 	{
-		Canvas *canvas = *it;
 		if(!canvas->IsRootCanvas())
 			continue;
 		named.clear();

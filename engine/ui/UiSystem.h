@@ -171,6 +171,8 @@ private:
 	bool layoutDirty = true;
 	bool layingOut = false;
 	mutable std::vector<Canvas *> rootsScratch;
+	mutable std::vector<Canvas *> findRootsScratch;
+	mutable std::vector<GameObject *> findNamedScratch;
 	std::vector<std::vector<RectTransform *>> membersScratch;
 	size_t layoutDepth = 0;
 };

@@ -43,7 +43,15 @@ void AxitFireController::Boom(int64_t value)
 	if(fireBallMissile)
 		fireBallMissile->SetActive(false);
 	if(exploxion)
+	{
 		exploxion->SetActive(true);
+		// The splash plays on every impact, also when the burst was still showing.
+		if(auto *splash = exploxion->GetComponent<engine::ParticleSystem>())
+		{
+			splash->Stop();
+			splash->Play();
+		}
+	}
 	if(axit)
 		axit->SetActive(true);
 	if(axitParticle)

@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/Tags.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -105,12 +106,14 @@ void BuildAxitFire(engine::GameObject &root, const engine::TemplateArgs &)
 	engine::GameObject &burst = scene.CreateObject("Explosion", &root, false);
 	disc.size = {1.2f, 1.2f};
 	burst.AddComponent<engine::SpriteRenderer>(disc, engine::Colour::Rgb(170, 240, 80, 150)).SetSortingLayer("Item");
+	burst.AddComponent<engine::ParticleSystem>("acid_splash");
 	engine::GameObject &pool = scene.CreateObject("Axit", &root, false);
 	pool.SetLayer(LayerIndex("EnemyAttack"));
 	engine::ShapeDesc puddle;
 	puddle.kind = engine::ShapeKind::Ellipse;
 	puddle.size = {2.f, 1.f};
 	pool.AddComponent<engine::SpriteRenderer>(puddle, engine::Colour::Rgb(110, 200, 40, 170)).SetSortingLayer("Decor");
+	pool.AddComponent<engine::ParticleSystem>("acid_pool");
 	pool.AddComponent<engine::CircleCollider2D>(0.9f).SetTrigger(true);
 	pool.AddComponent<engine::Rigidbody2D>(engine::BodyType::Kinematic);
 	pool.AddComponent<DebuffHeathItemController>();

@@ -54,10 +54,11 @@ int AudioManager::Shot(std::string_view clipName)
 	return audio->PlayEffect(clipName);
 }
 
-std::optional<std::string> AudioManager::GetAudioClip(std::string_view name) const
+std::optional<std::string_view> AudioManager::GetAudioClip(std::string_view name) const
 {
+	// A view, not a copy: every shot of every zombie asks.
 	if(audio && audio->HasClip(name))
-		return std::string(name);
+		return name;
 	return std::nullopt;
 }
 

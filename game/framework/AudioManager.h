@@ -23,8 +23,8 @@ public:
 	void StopMusic();
 	// One-shot effect; returns the channel, or -1 when sound is not allowed or the clip is missing.
 	int Shot(std::string_view clipName);
-	// The clip's name if such a clip exists.
-	std::optional<std::string> GetAudioClip(std::string_view name) const;
+	// The clip's name (the view given) if such a clip exists.
+	std::optional<std::string_view> GetAudioClip(std::string_view name) const;
 
 	void SetMusic(bool on) override;
 	void SetSoundFX(bool on) override;

@@ -27,10 +27,21 @@ engine::RectTransform &HudScaler::Add(engine::RectTransform &rect, engine::Vec2 
 	return rect;
 }
 
+const engine::Canvas *HudScaler::TopCanvas() const
+{
+	// The outermost canvas above this face, found without asking the UI for a layout:
+	// asking for the laid-out root each frame would lay out every canvas of the scene.
+	const engine::Canvas *top = nullptr;
+	for(const engine::Transform *t = &Owner().GetTransform(); t; t = t->Parent())
+		if(const engine::RectTransform *rect = t->Owner().GetComponent<engine::RectTransform>())
+			if(const engine::Canvas *canvas = rect->FindWidget<engine::Canvas>())
+				top = canvas;
+	return top;
+}
+
 void HudScaler::Apply()
 {
-	const engine::RectTransform *own = Owner().GetComponent<engine::RectTransform>();
-	const engine::Canvas *canvas = own ? own->RootCanvas() : nullptr;
+	const engine::Canvas *canvas = TopCanvas();
 	const engine::Vec2 size = canvas ? canvas->CanvasSize() : engine::Vec2{kDesignWidth, kDesignHeight};
 	lastCanvas = size;
 	scale = ScaleFor(size);
@@ -43,8 +54,7 @@ void HudScaler::Apply()
 
 void HudScaler::OnLateUpdate(const engine::FrameTime &)
 {
-	const engine::RectTransform *own = Owner().GetComponent<engine::RectTransform>();
-	const engine::Canvas *canvas = own ? own->RootCanvas() : nullptr;
+	const engine::Canvas *canvas = TopCanvas();
 	if(canvas && canvas->CanvasSize() != lastCanvas)
 		Apply();
 }

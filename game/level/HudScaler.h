@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
 class RectTransform;
 }
 
@@ -35,6 +36,8 @@ protected:
 	void OnLateUpdate(const engine::FrameTime &) override;
 
 private:
+	const engine::Canvas *TopCanvas() const;
+
 	struct Piece {
 		engine::RectTransform *rect = nullptr;
 		engine::Vec2 offset;

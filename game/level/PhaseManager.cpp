@@ -18,7 +18,9 @@
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/RoomController.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/squad/AirDrop.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/squad/PlaneController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -366,34 +368,23 @@ engine::Routine PhaseManager::FlyPlane(engine::Transform *point)
 	const engine::Vec2 exit{target.x, limits.bottom - kPlaneMargin};
 	PoolingManager *pool = PoolingManager::TryGet();
 	const bool hasPlane = pool && (pool->FindPool(NamePrefabPool::Plane) || GetEngine().GetTemplates().HasPoolKind(static_cast<int>(NamePrefabPool::Plane)));
-	engine::GameObject *plane = hasPlane ? pool->GetObject(NamePrefabPool::Plane, engine::Vec3(entry, 0.f)) : nullptr;
+	engine::GameObject *object = hasPlane ? pool->GetObject(NamePrefabPool::Plane, engine::Vec3(entry, 0.f)) : nullptr;
+	PlaneController *plane = object ? object->GetComponent<PlaneController>() : nullptr;
 	if(!plane)
 	{
 		// Without a plane the teammate is simply set down.
+		if(object)
+			pool->DisableObject(object);
 		DropTeamate(point, DrawTeamateId());
 		co_return;
 	}
-	const engine::Handle<engine::GameObject> handle = plane->GetHandle();
-	engine::Vec2 at = entry;
-	bool dropped = false;
-	while(at.y > exit.y)
-	{
-		co_await engine::NextFrame();
-		engine::GameObject *live = handle.Live();
-		if(!live)
-			break;
-		at.y = std::max(exit.y, at.y - kPlaneSpeed * GetEngine().Time().Time().delta);
-		live->GetTransform().SetPosition(at);
-		if(!dropped && at.y <= target.y)
-		{
-			dropped = true;
-			DropTeamate(point, DrawTeamateId());
-		}
-	}
-	if(!dropped)
-		DropTeamate(point, DrawTeamateId());
-	if(engine::GameObject *live = handle.Live(); live && pool)
-		pool->DisableObject(live);
+	plane->SetPosMove(engine::Vec3(target, 0.f), engine::Vec3(exit, 0.f));
+	// The drop happens over the point; a spawner gone by then drops nothing.
+	const engine::Handle<PhaseManager> self = HandleAs<PhaseManager>();
+	plane->StartMove([self, point] {
+		if(PhaseManager *phase = self.Live())
+			phase->DropTeamate(point, phase->DrawTeamateId());
+	});
 }
 
 int32_t PhaseManager::DrawTeamateId()
@@ -674,7 +665,11 @@ void PhaseManager::DropTeamate(engine::Transform *point, int32_t characterId)
 	lastDrop = teamate->GetHandle();
 }
 
-void PhaseManager::SetUpAirDrop(engine::GameObject &) {}
+void PhaseManager::SetUpAirDrop(engine::GameObject &crate)
+{
+	if(AirDrop *airDrop = crate.GetComponent<AirDrop>())
+		airDrop->SetUp();
+}
 
 void PhaseManager::SetUpCoin(engine::GameObject &coin, engine::Transform *point)
 {

@@ -52,7 +52,6 @@ public:
 	static constexpr float kRescanDelay = 0.5f;
 	static constexpr int32_t kMaxIdleZombies = 20;      // no new home-screen batch while this many idle zombies live
 	static constexpr int32_t kTutorialTeamateId = 7;
-	static constexpr float kPlaneSpeed = 12.f;          // units per second of game time
 
 	engine::Transform *posSpawPlayer = nullptr;
 	std::vector<engine::Transform *> listPosSpawPlayer;

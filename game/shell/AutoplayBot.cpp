@@ -7,6 +7,7 @@
 #include "game/level/PhaseManager.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/squad/AirDrop.h"
 #include "game/squad/CharacterZombieBase.h"
 
 #include "engine/core/MathUtil.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tags.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -28,6 +30,10 @@ namespace game {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+
+// The HUD's action button: it lights up while a squad member stands at an unopened
+// supply crate (or at a mission), and a player presses it then.
+constexpr const char *kActionButton = "GameplayMenu/missionIngameButton";
 
 engine::Vec2 Rotate(engine::Vec2 v, float degrees)
 {
@@ -194,6 +200,13 @@ void AutoplayBot::Look(engine::Vec2 centre)
 			if(Distance(centre, at) <= kPickupRadius)
 				pickups.push_back(at);
 		}
+		else if(const AirDrop *crate = object->GetComponent<AirDrop>();
+			crate && crate->airDropAvailable && collider == crate->unboxCollider2D)
+		{
+			// A landed crate is walked to like a pickup, so that its button comes up.
+			if(Distance(centre, at) <= kPickupRadius)
+				pickups.push_back(at);
+		}
 	}
 	// Doorways of the level, wherever they are: the squad walks there when nothing is left to fight.
 	if(PhaseManager *phase = PhaseManager::TryGet())
@@ -234,6 +247,9 @@ void AutoplayBot::UseItems()
 		if(member && member->currentHealth * 2 < member->maxHealth)
 			++hurt;
 	const bool crowded = zombies.size() >= 6;
+	// No button can be wanted: the look-ups below are skipped (each one walks the screens).
+	if(hurt == 0 && !crowded)
+		return;
 	for(const std::string &path : itemButtons)
 	{
 		engine::GameObject *button = ui->Find(path);
@@ -271,6 +287,10 @@ void AutoplayBot::Decide()
 	}
 
 	const engine::Vec2 centre = level->PosCentralCharacter();
+	if(engine::GameObject *action = ui ? ui->Find(kActionButton) : nullptr)
+		if(const engine::Selectable *button = action->GetComponent<engine::Selectable>(); button && button->IsInteractable())
+			if(Press(kActionButton))
+				return;
 	Look(centre);
 	UseItems();
 

@@ -1,6 +1,7 @@
 #include "game/shell/GameRegistration.h"
 
 #include "engine/data/Json.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Tags.h"
@@ -58,6 +59,11 @@ void Register(engine::Engine &engine)
 	GameplayMenu::isGamePlay = false;
 	API::IsBannerShowing = false;
 	RegisterLayers();
+	// Nothing reacts to zombies bumping into each other, into walls or into the squad:
+	// these are the pairs a crowd has thousands of each step, so they are not reported.
+	if(auto *physics = engine.FindSystem<engine::PhysicsWorld>())
+		for(const char *other : {"Character", "Wall", "CharacterMain"})
+			physics->SetCollisionEvents("Character", other, false);
 	EventDispatcher::AttachTo(engine);
 	// The rigs outlive every scene: the library is an engine system, read on first use.
 	if(!engine.FindSystem<RigLibrary>())

@@ -40,9 +40,6 @@ void BulletBase::OnCreate()
 		characterAudioController = Owner().GetComponentInChildren<CharacterAudioController>(true);
 	if(listParticle.empty())
 		Owner().GetComponentsInChildren(listParticle, true);
-	// Fast projectiles must not pass through thin walls between two steps.
-	if(rb)
-		rb->SetBullet(true);
 }
 
 void BulletBase::OnEnable()

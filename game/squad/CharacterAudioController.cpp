@@ -48,7 +48,7 @@ void CharacterAudioController::ShotAudioClip(std::string_view name)
 	AudioManager *sound = AudioManager::TryGet();
 	if(!source || !sound || !sound->IsSoundAllowed())
 		return;
-	if(std::optional<std::string> clip = sound->GetAudioClip(name))
+	if(std::optional<std::string_view> clip = sound->GetAudioClip(name))
 		source->PlayOneShot(*clip);
 }
 

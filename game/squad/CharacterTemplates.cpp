@@ -137,14 +137,14 @@ engine::SpriteRenderer &Sprite(engine::GameObject &object, const ShotLook &look,
 	return sprite;
 }
 
-// The parts every projectile has: a continuous-collision body, a box trigger, a trail
-// and a sound emitter of its own.
+// The parts every projectile has: a body, a box trigger, a trail and a sound emitter of
+// its own. A trigger takes no part in continuous collision, so the body is not a bullet
+// body (one would only make every step run the time-of-impact pass).
 void ProjectileBody(engine::GameObject &root, const ShotLook &look)
 {
 	root.SetLayer(kLayerPlayerShot);
 	auto &body = root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
 	body.SetFixedRotation(true);
-	body.SetBullet(true);
 	auto &box = root.AddComponent<engine::BoxCollider2D>(look.size);
 	box.SetTrigger(true);
 	root.AddComponent<engine::ParticleSystem>(Trail(look.colour));

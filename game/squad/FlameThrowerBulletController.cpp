@@ -70,7 +70,7 @@ void FlameThrowerBulletController::PlayLoopSound(CharacterAudioController *emitt
 	AudioManager *sound = AudioManager::TryGet();
 	if(!emitter || !emitter->Source() || !sound || !sound->IsSoundAllowed())
 		return;
-	if(std::optional<std::string> clip = sound->GetAudioClip(name))
+	if(std::optional<std::string_view> clip = sound->GetAudioClip(name))
 	{
 		emitter->Source()->SetClip(*clip);
 		emitter->SetLoop(true);

@@ -6,8 +6,9 @@ class Engine;
 
 namespace game {
 
-// Registers the squad's pooled templates: the waiting teammate, the skin pickup and the
-// status effects a squad member carries (heal, power-up, poison) and its upgrade ring.
+// Registers the squad's pooled templates: the waiting teammate, the skin pickup, the
+// status effects a squad member carries (heal, power-up, poison) and its upgrade ring,
+// and the allied supply plane and supply crate (drawn by small procedural rigs).
 // Also teaches the health bars to recognise a squad member. Called once per engine.
 class SquadTemplates {
 public:

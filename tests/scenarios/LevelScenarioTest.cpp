@@ -1,8 +1,10 @@
+#include "support/AllocationCounter.h"
 #include "support/TempFolder.h"
 
 #include "game/data/GameData.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
 #include "game/squad/CharacterZombieBase.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -110,6 +114,41 @@ TEST(LevelScenario, ALostLevelRevivedByAWatchedAdContinues)
 	EXPECT_EQ(game::RunRecorder::Of(*engine)->Revives(), 1);
 	engine.reset();
 	engine::Services::ResetAll();
+}
+
+// Steady play allocates nothing per frame: the first level well into its fight (pools
+// filled, every list at its working size), each frame of ten game seconds counted. The
+// squad stands and shoots on its own; the bot is left out because its look-ups of the
+// screens go through the UI's test queries. A zombie's death or a hit may start a tween
+// or an animation callback that allocates, so the mean may reach a small bound, far
+// below one allocation a frame; no single frame may allocate more than a few times.
+TEST(LevelScenario, SteadyPlayDoesNotAllocateEveryFrame)
+{
+	engine::Settings settings = LevelRun(1, 1);
+	settings.autoplay = false;
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(20.f, [&] { return game::HeadlessRunFinished(*engine); });
+	const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+	ASSERT_NE(level, nullptr);
+	ASSERT_TRUE(level->isPlayGame && !level->isWin && !level->isLose);
+
+	const engine::Micros frame = engine->GetSettings().headlessFrameMicros;
+	int64_t total = 0, worst = 0, frames = 0;
+	for(; frames < 500 && !game::HeadlessRunFinished(*engine); ++frames)
+	{
+		const int64_t before = test::AllocationCount();
+		engine->StepFrame(frame);
+		const int64_t made = test::AllocationCount() - before;
+		total += made;
+		worst = std::max(worst, made);
+	}
+	EXPECT_GE(frames, 250);
+	EXPECT_LE(static_cast<double>(total), 0.05 * static_cast<double>(frames)) << total << " in " << frames << " frames";
+	EXPECT_LE(worst, 4);
+	engine.reset();
+	engine::Services::ResetAll();
+	engine::Log::ResetOnce();
 }
 
 // A won level moves the save on to the next one, and a new start of the app finds it.

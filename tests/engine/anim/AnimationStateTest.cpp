@@ -1,10 +1,12 @@
 #include "engine/anim/AnimationState.h"
 
 #include "engine/core/Log.h"
+#include "support/AllocationCounter.h"
 #include "support/AnimTestSkeleton.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,25 @@ TEST_F(AnimationStateTest, MissingSkinFallsBackToDefaultAndIsLoggedOnce)
 	state.SetSkin("B99-missing");
 	EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1);
 	EXPECT_TRUE(capture.Contains("B99-missing"));
+}
+
+// A zombie's steady round of clips (an attack with a hit window, then its walk) reuses
+// the entries it has had: once they exist, playing the round again allocates nothing.
+TEST_F(AnimationStateTest, ReplayedClipsReuseTheirEntriesWithoutAllocating)
+{
+	const auto round = [this] {
+		state.SetAnimation(0, "swing", false);
+		state.Update(0.3f);   // inside the hit window
+		state.SetAnimation(0, "loop2", true);
+		state.Update(0.3f);
+	};
+	for(int i = 0; i < 3; ++i)
+		round();
+	const int64_t before = test::AllocationCount();
+	for(int i = 0; i < 20; ++i)
+		round();
+	EXPECT_EQ(test::AllocationCount() - before, 0);
+	EXPECT_EQ(state.GetCurrent(0)->animationName, "loop2");
 }
 
 struct CurveCase {

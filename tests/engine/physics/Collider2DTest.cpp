@@ -8,10 +8,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/AllocationCounter.h"
 #include "support/PhysicsTestScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -107,6 +109,26 @@ TEST_F(Colliders, EdgeOfCoincidentPointsSkipsShortSegmentsWithoutAsserting)
 		boltEdge.SetPoints({{0.f, 0.f}, {0.f, 0.f}, {static_cast<float>(i) * 0.1f, 0.f}});
 		s.Step();
 	}
+}
+
+// A lightning chain follows its targets: its points are set again every frame, which
+// reuses the collider's storage once the chain has had that many links.
+TEST_F(Colliders, EdgePointsSetEveryFrameAllocateNothing)
+{
+	GameObject &bolt = s.Disc("bolt", {0.f, 0.f}, 0.01f, BodyType::Kinematic, true);
+	auto &edge = bolt.AddComponent<engine::EdgeCollider2D>();
+	std::vector<Vec2> links{{0.f, 0.f}, {1.f, 0.f}, {2.f, 0.5f}};
+	edge.SetPoints(links);
+	s.Step();
+	const int64_t before = test::AllocationCount();
+	for(int i = 0; i < 10; ++i)
+	{
+		links[2].y = static_cast<float>(i) * 0.1f;
+		edge.SetPoints(links);
+		s.Step();
+	}
+	EXPECT_EQ(test::AllocationCount() - before, 0);
+	EXPECT_TRUE(Hits({2.f, 0.9f}));
 }
 
 TEST_F(Colliders, UnusablePolygonsGiveNoFixtureAndAreLoggedOnce)

@@ -1,5 +1,6 @@
 #include "ZombieTestWorld.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/enemies/AxitFireController.h"
 #include "game/items/DebuffHeathItemController.h"
@@ -153,6 +154,8 @@ TEST_F(ZombieKindsTest, AnAcidThrowerThrowsThreeBallsThatBurnWithTheDamageOfThei
 				{
 					found = true;
 					EXPECT_EQ(fire->debuffHeathItemController->tickHealth, 10) << "damage of the launch";
+					ASSERT_NE(fire->axitParticle, nullptr);
+					EXPECT_TRUE(fire->axitParticle->IsPlaying()) << "the acid pool bubbles while it is open";
 				}
 	}
 	EXPECT_TRUE(found);

@@ -58,14 +58,15 @@ TEST(PhaseManagerTest, StartGameRunsOnceAndInOrder)
 	EXPECT_EQ(rig.Zombies(), 0);
 	rig.world.RunSeconds(2.0);
 	EXPECT_EQ(rig.Zombies(), 3);
-	// The teammate drop after 12 s with a small squad (no plane here: it is set down).
+	// The teammate drop after 12 s with a small squad: the plane sets out with it.
 	rig.world.RunSeconds(8.0);
-	EXPECT_EQ(rig.Active(NamePrefabPool::TeamateIngame), 0);
+	EXPECT_EQ(rig.Active(NamePrefabPool::Plane), 0);
 	rig.world.RunSeconds(0.3);
-	EXPECT_EQ(rig.Active(NamePrefabPool::TeamateIngame), 1);
+	EXPECT_EQ(rig.Active(NamePrefabPool::Plane), 1);
 	EXPECT_EQ(phase.listPosSpawnHasTeamate.size(), 1u);
 	// One supply crate, after 45 s.
 	rig.world.RunSeconds(31.0);
+	EXPECT_EQ(rig.Active(NamePrefabPool::TeamateIngame), 1);
 	EXPECT_EQ(rig.Active(NamePrefabPool::Airdrop), 0);
 	rig.world.RunSeconds(2.0);
 	EXPECT_EQ(rig.Active(NamePrefabPool::Airdrop), 1);
