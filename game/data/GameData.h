@@ -231,6 +231,11 @@ public:
 	int64_t AverageCoinUpgradeCharacter() const;
 	// Sum of each owned character's first-row damage grown with its health coefficient.
 	int64_t TotalDameOfAllCharacter() const;
+	// The roster's coin upgrade of an owned character: when the coins cover the price of
+	// its next level, takes them, marks it the character upgraded last and raises its
+	// level by one, saved. False, with nothing changed, when it is not owned, has no
+	// price or the coins fall short. Posts nothing: the caller announces the new stats.
+	bool UpgradeCharacterWithCoin(int32_t id);
 
 protected:
 	void OnCreate() override;
