@@ -61,6 +61,8 @@ public:
 	bool LoadTheme(const std::string &path) { return theme.LoadFile(path); }
 	bool LoadClips(const std::string &path) { return clips.LoadFile(path); }
 
+	// The widget a press at this screen point would land on, if any.
+	Widget *WidgetAt(Vec2 screen) const { return HitTest(screen); }
 	// Headless access. A path starts with a canvas name or the name of any object under
 	// a canvas (a screen root, "SettingPopup/closeBtn"); the rest is a path below it, or
 	// one name searched below it. Active objects win over inactive ones, top-most

@@ -21,6 +21,7 @@
 #include "engine/scene/Tags.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +154,12 @@ bool AutoplayBot::Press(const std::string &path)
 	const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
 	if(!rect)
 		return false;
-	// A tap at the button's centre, as a finger would: screens above it stop it.
+	// A tap at the button's centre, as a finger would, and only where the finger would
+	// land on it: with a screen over it the tap would press what that screen has there
+	// (the revive offer lies over the HUD's buttons).
+	const engine::Widget *hit = ui->WidgetAt(rect->Centre());
+	if(!hit || (&hit->Owner() != button && !hit->Owner().GetTransform().IsChildOf(button->GetTransform())))
+		return false;
 	input->Tap(rect->Centre());
 	++presses;
 	return true;

@@ -6,6 +6,7 @@
 #include "game/level/ZombieModeManager.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 
@@ -59,15 +60,15 @@ void RunRecorder::OnPhase(engine::FramePhase phase, const engine::FrameTime &)
 {
 	if(phase != engine::FramePhase::AfterEndFrame || finished)
 		return;
-	const ZombieModeManager *level = ZombieModeManager::TryGet();
+	ZombieModeManager *level = ZombieModeManager::TryGet();
 	// The gameplay scene was reloaded after a result: the win was paid out and play
 	// moved on, or a loss was taken and the level is being replayed.
-	if(result != Result::None && watched && level != watched)
+	if(result != Result::None && !watched.IsNull() && watched.Get() != level)
 	{
 		finished = true;
 		return;
 	}
-	watched = level;
+	watched = level ? level->HandleAs<ZombieModeManager>() : engine::Handle<ZombieModeManager>{};
 	const LevelZombieManager *levels = LevelZombieManager::TryGet();
 	const int built = levels ? levels->BuiltLevelNumber() : 0;
 	// Another level built in place after a win: play moved on.

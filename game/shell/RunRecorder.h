@@ -3,6 +3,7 @@
 #include "game/shell/HeadlessRun.h"
 
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/Handle.h"
 
 #include <cstdint>
 
@@ -48,7 +49,9 @@ private:
 	void SetResult(Result value);
 
 	engine::Engine &engine;
-	const ZombieModeManager *watched = nullptr;
+	// The level controller seen last; a handle, as the controller of a reloaded scene may
+	// sit at the same address as the one it replaced.
+	engine::Handle<ZombieModeManager> watched;
 	Result result = Result::None;
 	bool finished = false;
 	double resultAt = 0.0;

@@ -84,6 +84,9 @@ TEST_P(EveryLevel, EndsInAWinOrALoss)
 	run.Play(LevelRun(GetParam(), 3));
 	EXPECT_NE(run.summary.result, "timeout") << run.summary.ToJsonLine();
 	EXPECT_EQ(run.summary.level, GetParam());
+	// The bot takes the revive offer at most twice; more would be a run going on
+	// through a replay, or a tap meant for a covered button pressing the offer.
+	EXPECT_LE(run.summary.revives, 2) << run.summary.ToJsonLine();
 	EXPECT_EQ(run.log.Count(engine::LogLevel::Error), 0);
 	EXPECT_EQ(run.doubleReleases, 0);
 }
