@@ -43,13 +43,17 @@ engine::Vec2 CharacterShot::AimPoint(const CharacterZombieBase &member, engine::
 	return muzzle + engine::Vec2{1.f, 0.f};
 }
 
+float CharacterShot::AimAngleOf(const CharacterZombieBase &member, engine::Vec2 muzzle)
+{
+	return AimAngle(member.Owner().GetTransform().Position().XY(), AimPoint(member, muzzle), muzzle);
+}
+
 BulletBase *CharacterShot::FireSingle(CharacterZombieBase &member, engine::GameObject &muzzle, std::string_view sound)
 {
 	if(!member.isShooting)
 		return nullptr;
 	const engine::Vec2 from = muzzle.GetTransform().Position().XY();
-	const engine::Vec2 feet = member.Owner().GetTransform().Position().XY();
-	const float angle = AimAngle(feet, AimPoint(member, from), from);
+	const float angle = AimAngleOf(member, from);
 	const Roll roll = RollShot(member);
 	Smoke(muzzle);
 	AttachedFlash(member.flashBulletNamePrefab, muzzle);

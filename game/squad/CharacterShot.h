@@ -33,6 +33,8 @@ public:
 	static Roll RollShot(CharacterZombieBase &member);
 	// Where the member aims: its aim point, else a lifted target, else straight ahead of the muzzle.
 	static engine::Vec2 AimPoint(const CharacterZombieBase &member, engine::Vec2 muzzle);
+	// AimAngle from the member's feet towards its AimPoint, for a shot from muzzle.
+	static float AimAngleOf(const CharacterZombieBase &member, engine::Vec2 muzzle);
 	// The gun kinds' shot from one muzzle: smoke and flash there, one projectile of the
 	// member's keys at the aim angle plus spread, and the shot sound. Nothing unless the
 	// member is shooting.

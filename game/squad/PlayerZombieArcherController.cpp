@@ -30,8 +30,7 @@ void PlayerZombieArcherController::SpawnBulletShoot()
 	if(!isShooting || !muzzle)
 		return;
 	const engine::Vec2 from = muzzle->GetTransform().Position().XY();
-	const float angle =
-		CharacterShot::AimAngle(Owner().GetTransform().Position().XY(), CharacterShot::AimPoint(*this, from), from);
+	const float angle = CharacterShot::AimAngleOf(*this, from);
 	const CharacterShot::Roll roll = CharacterShot::RollShot(*this);
 	CharacterShot::LooseFlash(NamePrefabPool::PistolBulletMuzzleFlash0, from, angle);
 	// The skin's arrow with the shared spread; its impact is the arrow's own.

@@ -23,8 +23,7 @@ void PlayerZombieShotgunController::SpawnBulletShoot()
 	if(!isShooting || !muzzle)
 		return;
 	const engine::Vec2 from = muzzle->GetTransform().Position().XY();
-	const float angle =
-		CharacterShot::AimAngle(Owner().GetTransform().Position().XY(), CharacterShot::AimPoint(*this, from), from);
+	const float angle = CharacterShot::AimAngleOf(*this, from);
 	const CharacterShot::Roll roll = CharacterShot::RollShot(*this);
 	CharacterShot::Smoke(*muzzle);
 	CharacterShot::AttachedFlash(flashBulletNamePrefab, *muzzle, {0.5f, 0.5f});

@@ -25,8 +25,7 @@ void PlayerZombieShurikenController::SpawnBulletShoot()
 	if(!isShooting || !muzzle || !pool)
 		return;
 	const engine::Vec2 from = muzzle->GetTransform().Position().XY();
-	const float angle =
-		CharacterShot::AimAngle(Owner().GetTransform().Position().XY(), CharacterShot::AimPoint(*this, from), from);
+	const float angle = CharacterShot::AimAngleOf(*this, from);
 	const CharacterShot::Roll roll = CharacterShot::RollShot(*this);
 	bulletNamePrefab = GetNameBulletPooling(NamePrefabPool::Shuriken0);
 	engine::GameObject *object = pool->GetObject(bulletNamePrefab, engine::Vec3{from.x, from.y, 0.f});

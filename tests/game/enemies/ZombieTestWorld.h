@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/GameTestWorld.h"
+#include "support/StandInMember.h"
 
 #include "engine/core/Vec.h"
 #include "game/data/ZombieStatsBaseData.h"
@@ -19,22 +20,6 @@ class ZombieModeManager;
 } // namespace game
 
 namespace test {
-
-// A squad member that only stands where it is put and counts the blows it takes: the
-// zombies' target and victim in these tests, whatever the real member does.
-class StandInMember : public game::CharacterZombieBase {
-public:
-	void Shoot() override {}
-	void StopShoot() override {}
-	void SpawnBulletShoot() override {}
-
-protected:
-	void OnCreate() override {}
-	void OnEnable() override {}
-	void OnStart() override {}
-	void OnUpdate(const engine::FrameTime &) override {}
-	void OnFixedUpdate(float) override {}
-};
 
 // The whole game headless with an open 60 x 60 level, the object pool (templates made on
 // demand), the level controller holding the living squad, and stand-in squad members.

@@ -1,6 +1,7 @@
 #include "game/level/ZombieModeManager.h"
 
 #include "support/GameTestWorld.h"
+#include "support/StandInMember.h"
 
 #include "engine/scene/Transform.h"
 #include "game/data/GameData.h"
@@ -16,30 +17,11 @@
 
 namespace {
 
-// A squad member that only carries the flags and position the controller reads: its
-// own start-up and per-frame steps are left out so the test decides everything.
-class FakeMember : public game::CharacterZombieBase {
-public:
-	int pows = 0;
-	int dePows = 0;
-
-	void Shoot() override {}
-	void StopShoot() override {}
-	void SpawnBulletShoot() override {}
-
-protected:
-	void OnCreate() override {}
-	void OnEnable() override {}
-	void OnStart() override {}
-	void OnUpdate(const engine::FrameTime &) override {}
-	void OnFixedUpdate(float) override {}
-};
-
 struct Level {
 	test::GameTestWorld world;
 	game::ZombieModeManager *zmm = nullptr;
 	engine::Transform *centre = nullptr;
-	std::vector<FakeMember *> members;
+	std::vector<test::StandInMember *> members;
 
 	Level()
 	{
@@ -49,9 +31,9 @@ struct Level {
 		world.Step();
 	}
 
-	FakeMember &Add(engine::Vec2 at, bool running = false, bool visible = true)
+	test::StandInMember &Add(engine::Vec2 at, bool running = false, bool visible = true)
 	{
-		auto &m = world.Create("Member").AddComponent<FakeMember>();
+		auto &m = world.Create("Member").AddComponent<test::StandInMember>();
 		m.Owner().GetTransform().SetPosition(at);
 		m.isRunning = running;
 		m.onBecamVisible = visible;
@@ -60,7 +42,7 @@ struct Level {
 		return m;
 	}
 
-	void Kill(FakeMember &m)
+	void Kill(test::StandInMember &m)
 	{
 		zmm->RemovePlayerToList(&m);
 		game::EventDispatcher::I().PostEvent(&m, game::EventID::PlayerDead, static_cast<game::CharacterZombieBase *>(&m));
@@ -135,7 +117,7 @@ TEST(ZombieModeManager, CentralPointWaitsOnceABotReachedItAndFreezesWhenTheLevel
 	Level level;
 	level.Add({0, 0});
 	level.Add({4, 0});
-	FakeMember &third = level.Add({1, 6});
+	test::StandInMember &third = level.Add({1, 6});
 	level.zmm->PlayGame();
 	level.zmm->SetStartPosCentral(9, 9);
 	third.isStopBotMoveCenter = true;
@@ -159,7 +141,7 @@ TEST(ZombieModeManager, CameraSizeFollowsTheLivingCount)
 	for(int i = 0; i < 5; ++i)
 		level.Add({static_cast<float>(i), 0});
 	EXPECT_FLOAT_EQ(level.zmm->RequestedCameraSize(), 9.5f);
-	FakeMember &sixth = level.Add({9, 0});
+	test::StandInMember &sixth = level.Add({9, 0});
 	EXPECT_FLOAT_EQ(level.zmm->RequestedCameraSize(), 10.5f);
 	// A join and a drop in one step settle on the size of the squad that is left.
 	level.zmm->RemovePlayerToList(&sixth);
@@ -240,8 +222,8 @@ TEST(ZombieModeManager, TheFirstWinEndsTheFirstPlayWhenTheLevelHasNoTutorial)
 TEST(ZombieModeManager, LastDeathOpensReviveAndReviveBringsBackOnlyTheLastFallen)
 {
 	Level level;
-	FakeMember &first = level.Add({0, 0});
-	FakeMember &last = level.Add({2, 0});
+	test::StandInMember &first = level.Add({0, 0});
+	test::StandInMember &last = level.Add({2, 0});
 	level.zmm->PlayGame();
 	int revives = 0;
 	game::EventDispatcher::I().RegisterListener(&revives, game::EventID::PlayerRevive,
