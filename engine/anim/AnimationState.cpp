@@ -80,6 +80,7 @@ void AnimationState::SetData(const SkeletonData &d, std::string_view skin)
 {
 	ClearTracks();
 	data = &d;
+	poseStale = false;
 	pose.Reset(data);
 	SetSkin(skin);
 }
@@ -550,18 +551,21 @@ void AnimationState::SetSkinCombined(std::span<const std::string> names)
 
 void AnimationState::SetToSetupPose()
 {
+	poseStale = false;
 	pose.SetBonesToSetupPose();
 	SetSlotsToSetupPose();
 }
 
 void AnimationState::SetSlotsToSetupPose()
 {
+	// The bones keep the tracks' pose, so it is brought up to date first.
+	EnsurePosed();
 	pose.SetSlotsToSetupPose();
 	ResolveAttachments(pose);
 	pose.UpdateWorldTransforms();
 }
 
-void AnimationState::Refresh() { Apply(pose); }
+void AnimationState::Refresh() { Apply(); }
 
 void AnimationState::CloseWindows()
 {

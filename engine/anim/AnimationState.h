@@ -61,9 +61,24 @@ public:
 	// Poses pose from the setup pose and the tracks, with this state's skin. Every
 	// Apply starts from the setup pose, so a cleared track leaves nothing behind.
 	void Apply(SkeletonPose &pose) const;
-	void Apply() { Apply(pose); }
-	SkeletonPose &Pose() { return pose; }
-	const SkeletonPose &Pose() const { return pose; }
+	void Apply()
+	{
+		poseStale = false;
+		Apply(pose);
+	}
+	// Poses the own pose when it is next read instead of now: a skeleton that nobody
+	// draws or asks about (off screen, headless) spends nothing on its pose.
+	void ApplyLater() { poseStale = true; }
+	SkeletonPose &Pose()
+	{
+		EnsurePosed();
+		return pose;
+	}
+	const SkeletonPose &Pose() const
+	{
+		EnsurePosed();
+		return pose;
+	}
 
 	// A missing skin falls back to "Default" (logged once per data and name).
 	void SetSkin(std::string_view name);
@@ -120,6 +135,13 @@ private:
 	bool FireMark(TrackEntry &entry, const AnimationMark &mark);
 	bool FireComplete(TrackEntry &entry);
 	void ResolveAttachments(SkeletonPose &pose) const;
+	void EnsurePosed() const
+	{
+		if(!poseStale)
+			return;
+		poseStale = false;
+		Apply(pose);
+	}
 	void Refresh();
 	void CompactListeners();
 
@@ -133,7 +155,9 @@ private:
 	std::vector<Listener> listeners;
 	std::vector<const SkinData *> skinLayers;
 	std::string skinName;
-	SkeletonPose pose;
+	// The pose is a cache of the tracks at the last Apply (or of an explicit reset).
+	mutable SkeletonPose pose;
+	mutable bool poseStale = false;
 	Colour tint;
 	float timeScale = 1.f;
 	uint64_t nextSerial = 1;

@@ -45,7 +45,7 @@ void SkeletonComponent::OnDestroy()
 void SkeletonComponent::Advance(float dt)
 {
 	state.Update(dt);
-	state.Apply();
+	state.ApplyLater();
 }
 
 void SkeletonComponent::AppendPose(DrawList &list, DrawKey key, DrawSpace space, const Affine2D &toTarget) const
@@ -53,7 +53,7 @@ void SkeletonComponent::AppendPose(DrawList &list, DrawKey key, DrawSpace space,
 	const SkeletonData *data = state.Data();
 	if(!data)
 		return;
-	const SkeletonPose &pose = state.Pose();
+	const SkeletonPose &pose = Pose();
 	const Colour tint = state.GetColour();
 	bool begun = false;
 	for(size_t i = 0; i < pose.Slots().size(); ++i)

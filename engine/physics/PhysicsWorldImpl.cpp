@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -109,15 +108,20 @@ PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 	// on the squad, and only matters for a body fast enough to pass a wall in one step
 	// (shots are triggers, which never take part): it runs once a bullet body exists.
 	world.SetContinuousPhysics(false);
+	world.SetContactListener(&touchingContacts);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl()
 {
+	world.SetContactListener(nullptr);
 	// Objects normally go first (the engine tears the scene down before its systems);
 	// if any remain, stop listening to their transforms.
 	for(auto &node : nodes)
 		if(node->object.GetTransform().Listener() == node.get())
+		{
 			node->object.GetTransform().SetListener(nullptr);
+			node->object.GetTransform().WatchCarriedMoves(false);
+		}
 }
 
 PhysicsNode *PhysicsWorldImpl::NodeOf(const GameObject &object) const
@@ -292,6 +296,8 @@ void PhysicsWorldImpl::CreateBody(PhysicsNode &node, b2BodyDef &def)
 	def.enabled = node.object.ActiveInHierarchy();
 	node.body = world.CreateBody(&def);
 	node.dirty = false;
+	// A body carried by an ancestor's body follows it by a teleport.
+	node.object.GetTransform().WatchCarriedMoves(true);
 }
 
 void PhysicsWorldImpl::EnsureStaticBody(PhysicsNode &node)
@@ -377,6 +383,7 @@ void PhysicsWorldImpl::MoveToBody(Collider2D &c, PhysicsNode *bodyNode)
 		{
 			world.DestroyBody(old->body);
 			old->body = nullptr;
+			old->object.GetTransform().WatchCarriedMoves(false);
 		}
 	}
 	b.bodyNode = bodyNode;
@@ -546,6 +553,7 @@ void PhysicsWorldImpl::TriggerChanged(Collider2D &c)
 	router.ColliderLeft(c);
 	for(b2Fixture *f : c.binding->fixtures)
 		f->SetSensor(c.trigger);
+	touchingContacts.RebuildLater();
 }
 
 void PhysicsWorldImpl::CheckPlacement(Collider2D &c)
@@ -599,6 +607,7 @@ void PhysicsWorldImpl::ReconcileAll()
 			const b2Filter filter = FilterFor(b.appliedLayer);
 			for(b2Fixture *f : b.fixtures)
 				f->SetFilterData(filter);
+			touchingContacts.RebuildLater();
 		}
 	}
 }
@@ -639,15 +648,11 @@ void PhysicsWorldImpl::WriteBack()
 void PhysicsWorldImpl::CollectTouching()
 {
 	router.BeginStep();
-	for(b2Contact *k = world.GetContactList(); k; k = k->GetNext())
+	for(b2Contact *k : touchingContacts.Contacts(world))
 	{
-		if(!k->IsTouching())
-			continue;
 		b2Fixture *fa = k->GetFixtureA();
 		b2Fixture *fb = k->GetFixtureB();
-		if(!fa->IsSensor() && !fb->IsSensor()
-			&& !CollisionEvents(std::countr_zero(fa->GetFilterData().categoryBits),
-				std::countr_zero(fb->GetFilterData().categoryBits)))
+		if(!k->IsTouching() || !touchingContacts.Reported(*fa, *fb))
 			continue;
 		Collider2D *a = ColliderOf(*fa);
 		Collider2D *b = ColliderOf(*fb);
@@ -729,6 +734,7 @@ void PhysicsWorldImpl::ObjectDestroyed(GameObject &object)
 	}
 	if(node->rigidbody)
 		node->rigidbody->node = nullptr;
+	object.GetTransform().WatchCarriedMoves(false);
 	std::erase(movers, node);
 	std::erase(dirtyNodes, node);
 	object.GetTransform().SetListener(nullptr);
@@ -763,6 +769,7 @@ void PhysicsWorldImpl::SetCollisionEvents(int a, int b, bool report)
 	auto &rowB = eventMasks[static_cast<size_t>(b)];
 	rowA = static_cast<uint16_t>(report ? rowA | bitB : rowA & ~bitB);
 	rowB = static_cast<uint16_t>(report ? rowB | bitA : rowB & ~bitA);
+	touchingContacts.RebuildLater();
 }
 
 bool PhysicsWorldImpl::LayerCollision(int a, int b) const

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRouter.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TouchingContacts.h"
 #include "engine/scene/Transform.h"
 
 #include <box2d/box2d.h>
@@ -130,6 +131,7 @@ private:
 
 	std::array<uint16_t, 16> masks;
 	std::array<uint16_t, 16> eventMasks;   // per layer, the layers whose collisions it reports
+	TouchingContacts touchingContacts{eventMasks};
 	std::vector<std::unique_ptr<PhysicsNode>> nodes;
 	std::vector<PhysicsNode *> movers;                     // nodes with a Rigidbody2D
 	std::vector<std::pair<uint32_t, Collider2D *>> colliders; // sorted by id

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-ObjectTable &ObjectTable::Get()
-{
-	static ObjectTable table;
-	return table;
-}
-
 std::pair<uint32_t, uint32_t> ObjectTable::Acquire(GameObject *object)
 {
 	uint32_t index;
@@ -29,6 +23,8 @@ std::pair<uint32_t, uint32_t> ObjectTable::Acquire(GameObject *object)
 		slots.emplace_back();
 	}
 	slots[index].object = object;
+	slots[index].life = 0;
+	slots[index].active = false;
 	return {index, slots[index].generation};
 }
 
@@ -41,13 +37,6 @@ void ObjectTable::Release(uint32_t index)
 	freeList.push_back(index);
 }
 
-GameObject *ResolveObject(uint32_t index, uint32_t generation)
-{
-	return ObjectTable::Get().Resolve(index, generation);
-}
-
-uint32_t ObjectLife(const GameObject &object) { return object.life; }
-bool ObjectActiveInHierarchy(const GameObject &object) { return object.activeInHierarchy; }
 
 GameObject::GameObject(Scene &scene, std::string name)
 	: scene(scene), name(std::move(name)), transform(*this)
@@ -163,6 +152,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive)
 		// Parents before children.
 		activeInHierarchy = true;
 		++life;
+		ObjectTable::Get().Mirror(slotIndex, life, true);
 		RunEnable();
 		for(size_t i = 0; i < transform.Children().size(); ++i)
 		{
@@ -177,6 +167,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive)
 		for(size_t i = 0; i < transform.Children().size(); ++i)
 			transform.Children()[i]->Owner().UpdateHierarchyActive(false);
 		activeInHierarchy = false;
+		ObjectTable::Get().Mirror(slotIndex, life, false);
 		RunDisable();
 	}
 }

@@ -144,8 +144,6 @@ public:
 
 private:
 	friend class Scene;
-	friend uint32_t ObjectLife(const GameObject &);
-	friend bool ObjectActiveInHierarchy(const GameObject &);
 
 	void Attach(std::unique_ptr<Component> component);
 	void UpdateHierarchyActive(bool parentActive);

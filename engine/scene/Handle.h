@@ -11,37 +11,50 @@ class GameObject;
 
 // The process-wide slot table behind handles. Every GameObject takes a slot when it
 // is created and frees it when its memory is released; the slot's generation grows
-// on every free, so a handle to a freed object can never reach a later occupant.
+// on every free, so a handle to a freed object can never reach a later occupant. The
+// slot also mirrors the object's life and whether it is active in the hierarchy, so a
+// handle is checked in the table alone, without touching the object.
 class ObjectTable {
 public:
 	struct Slot {
 		GameObject *object = nullptr;
 		uint32_t generation = 1;
+		uint32_t life = 0;
+		bool active = false;
 	};
 
-	static ObjectTable &Get();
+	static ObjectTable &Get() { return table; }
 
 	// Returns (index, generation) of a fresh slot holding object.
 	std::pair<uint32_t, uint32_t> Acquire(GameObject *object);
 	void Release(uint32_t index);
-	GameObject *Resolve(uint32_t index, uint32_t generation) const
+	const Slot *Find(uint32_t index, uint32_t generation) const
 	{
 		if(index >= slots.size())
 			return nullptr;
 		const Slot &slot = slots[index];
-		return slot.generation == generation ? slot.object : nullptr;
+		return slot.generation == generation && slot.object ? &slot : nullptr;
+	}
+	GameObject *Resolve(uint32_t index, uint32_t generation) const
+	{
+		const Slot *slot = Find(index, generation);
+		return slot ? slot->object : nullptr;
+	}
+	// The object's life and activity changed (only GameObject calls this).
+	void Mirror(uint32_t index, uint32_t life, bool active)
+	{
+		slots[index].life = life;
+		slots[index].active = active;
 	}
 	size_t LiveCount() const { return slots.size() - freeList.size(); }
 
 private:
+	static ObjectTable table;
 	std::vector<Slot> slots;
 	std::vector<uint32_t> freeList;
 };
 
-// Resolves handles: implemented in GameObject.cpp so that this header stays light.
-GameObject *ResolveObject(uint32_t index, uint32_t generation);
-uint32_t ObjectLife(const GameObject &object);
-bool ObjectActiveInHierarchy(const GameObject &object);
+inline ObjectTable ObjectTable::table;
 
 // A reference to a scene object (or to a component on one) that knows whether the
 // object still exists and whether it is still in the same life. Pooled objects are
@@ -55,19 +68,17 @@ public:
 		: index(index), generation(generation), life(life), pointer(pointer) {}
 
 	// The object still exists (it may be inactive or in a later life).
-	T *Get() const { return ResolveObject(index, generation) ? pointer : nullptr; }
+	T *Get() const { return ObjectTable::Get().Find(index, generation) ? pointer : nullptr; }
 	// Exists, same life as when the handle was taken, and active in hierarchy.
 	T *Live() const
 	{
-		GameObject *object = ResolveObject(index, generation);
-		if(!object || ObjectLife(*object) != life || !ObjectActiveInHierarchy(*object))
-			return nullptr;
-		return pointer;
+		const ObjectTable::Slot *slot = ObjectTable::Get().Find(index, generation);
+		return slot && slot->life == life && slot->active ? pointer : nullptr;
 	}
 	bool SameLife() const
 	{
-		GameObject *object = ResolveObject(index, generation);
-		return object && ObjectLife(*object) == life;
+		const ObjectTable::Slot *slot = ObjectTable::Get().Find(index, generation);
+		return slot && slot->life == life;
 	}
 	explicit operator bool() const { return Live() != nullptr; }
 	bool IsNull() const { return pointer == nullptr; }

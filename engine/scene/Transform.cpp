@@ -61,11 +61,40 @@ void Transform::Written(TransformWrite what)
 	// A moved parent moves its children's bodies too.
 	if(listener)
 		listener->OnTransformWritten(what);
-	const TransformWrite below = what == TransformWrite::Own ? TransformWrite::Ancestor : what;
 	for(Transform *child : children)
-		child->Written(below);
+		child->Written(TransformWrite::Ancestor);
 }
 
+void Transform::CarriedMove()
+{
+	// Marked means everything below is marked too (a read cleans from the top down).
+	if(worldDirty && carriedWatchersBelow == 0)
+		return;
+	worldDirty = true;
+	if(watchesCarried && listener)
+		listener->OnTransformWritten(TransformWrite::CarriedByBody);
+	for(Transform *child : children)
+		child->CarriedMove();
+}
+
+void Transform::WatchCarriedMoves(bool watch)
+{
+	if(watch == watchesCarried)
+		return;
+	watchesCarried = watch;
+	CountWatchersUp(watch ? 1 : -1);
+}
+
+void Transform::CountWatchersUp(int delta)
+{
+	if(delta == 0)
+		return;
+	for(Transform *t = this; t; t = t->parent)
+		t->carriedWatchersBelow += delta;
+}
+
+// Writing the value a transform already has changes nothing, so it tells no one: game
+// code that sets a facing or a place every step costs nothing while it stays.
 void Transform::SetLocalPosition(Vec3 p)
 {
 	if(!p.IsFinite())
@@ -73,13 +102,15 @@ void Transform::SetLocalPosition(Vec3 p)
 		Log::Once("transform-nan", LogLevel::Warning, "refused a non-finite position");
 		return;
 	}
+	if(p == localPosition)
+		return;
 	localPosition = p;
 	Written();
 }
 
 void Transform::SetLocalRotation(float degrees)
 {
-	if(!std::isfinite(degrees))
+	if(!std::isfinite(degrees) || degrees == localRotation)
 		return;
 	localRotation = degrees;
 	Written();
@@ -87,7 +118,7 @@ void Transform::SetLocalRotation(float degrees)
 
 void Transform::SetLocalScale(Vec2 s)
 {
-	if(!s.IsFinite())
+	if(!s.IsFinite() || s == localScale)
 		return;
 	localScale = s;
 	Written();
@@ -100,6 +131,8 @@ Affine2D Transform::LocalToWorld() const
 		const Affine2D local = Affine2D::FromTRS(localPosition.XY(), localRotation, localScale);
 		worldCache = parent ? parent->LocalToWorld() * local : local;
 		worldDirty = false;
+		if(parent)
+			parent->belowMarked = false;
 	}
 	return worldCache;
 }
@@ -189,10 +222,15 @@ void Transform::Reparent(Transform *newParent, bool keepWorld)
 	const Vec3 worldPosition = Position();
 	const float worldRotation = Rotation();
 	const Vec2 worldScale = LossyScale();
+	if(parent)
+		parent->CountWatchersUp(-carriedWatchersBelow);
 	DetachFromParent();
 	parent = newParent;
 	if(parent)
+	{
 		parent->children.push_back(this);
+		parent->CountWatchersUp(carriedWatchersBelow);
+	}
 	BumpHierarchyEpoch();
 	if(keepWorld)
 	{
@@ -255,9 +293,13 @@ void Transform::SetFromPhysics(Vec2 worldPosition, float worldRotation)
 		: Vec3(worldPosition, localPosition.z);
 	localRotation = parent ? worldRotation - parent->Rotation() : worldRotation;
 	worldDirty = true;
-	// Children with bodies of their own still need a teleport.
+	// A body's children are left alone while none of them has been read since the last
+	// step and none has a body of its own (which still needs a teleport).
+	if(belowMarked && carriedWatchersBelow == (watchesCarried ? 1 : 0))
+		return;
 	for(Transform *child : children)
-		child->Written(TransformWrite::CarriedByBody);
+		child->CarriedMove();
+	belowMarked = true;
 }
 
 } // namespace engine

@@ -24,7 +24,9 @@ struct Affine2D {
 
 // Told when a transform is written by anything but physics (bodies teleport).
 // What moved a transform: its own local values, an ancestor's, or an ancestor's physics
-// body in the step (what rides that body stays where it was on it).
+// body in the step (what rides that body stays where it was on it). Moves by a body reach
+// only listeners that watch them (Transform::WatchCarriedMoves): a crowd's bodies carry
+// many child objects each step, and almost none of them care.
 enum class TransformWrite : uint8_t { Own, Ancestor, CarriedByBody };
 
 class TransformListener {
@@ -88,6 +90,8 @@ public:
 	void SetFromPhysics(Vec2 worldPosition, float worldRotation);
 	void SetListener(TransformListener *l) { listener = l; }
 	TransformListener *Listener() const { return listener; }
+	// Whether the listener is also told when an ancestor's body carries this transform.
+	void WatchCarriedMoves(bool watch);
 
 private:
 	friend class GameObject;
@@ -96,6 +100,10 @@ private:
 	// The tree edit alone, for the scene and its objects, which keep the rest in order.
 	void Reparent(Transform *newParent, bool keepWorld);
 	void Written(TransformWrite what = TransformWrite::Own);
+	// An ancestor's body moved this transform: marks the subtree's world matrices and tells
+	// the watchers below. A subtree already marked and without watchers is left alone.
+	void CarriedMove();
+	void CountWatchersUp(int delta);
 	void DetachFromParent();
 
 	GameObject &owner;
@@ -105,10 +113,15 @@ private:
 	Transform *parent = nullptr;
 	std::vector<Transform *> children;
 	TransformListener *listener = nullptr;
+	bool watchesCarried = false;
+	int carriedWatchersBelow = 0;   // this transform and its descendants that watch carried moves
 	// The world matrix as last computed; every write marks this transform and all below
 	// it, so a read walks up only past what changed.
 	mutable Affine2D worldCache;
 	mutable bool worldDirty = true;
+	// Every transform below is marked (none was read since): set by a body's write-back,
+	// cleared when a child computes its matrix.
+	bool belowMarked = false;
 	static inline uint64_t hierarchyEpoch = 1;
 };
 

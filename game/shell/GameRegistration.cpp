@@ -64,9 +64,15 @@ void Register(engine::Engine &engine)
 	RegisterLayers();
 	// Nothing reacts to zombies bumping into each other, into walls or into the squad:
 	// these are the pairs a crowd has thousands of each step, so they are not reported.
+	// An enemy's attack (a zombie's reach, an acid ball, a boss's slam) only ever hits the
+	// squad, so it does not meet zombies, props, walls or other attacks at all.
 	if(auto *physics = engine.FindSystem<engine::PhysicsWorld>())
+	{
 		for(const char *other : {"Character", "Wall", "CharacterMain"})
 			physics->SetCollisionEvents("Character", other, false);
+		for(const char *other : {"Character", "Wall", "EnemyAttack"})
+			physics->SetLayerCollision("EnemyAttack", other, false);
+	}
 	EventDispatcher::AttachTo(engine);
 	// The rigs outlive every scene: the library is an engine system, read on first use.
 	if(!engine.FindSystem<RigLibrary>())

@@ -105,6 +105,32 @@ TEST_F(SkeletonRendererTest, DisablingTheObjectClosesOpenWindows)
 	EXPECT_NEAR(renderer.State().GetCurrent(0)->trackTime, 0.3f, 1e-4f) << "inactive objects do not animate";
 }
 
+// The pose is worked out when it is read: what is read is the tracks at that moment,
+// and an explicit reset after the frame's advance holds until the next advance.
+TEST_F(SkeletonRendererTest, ThePoseIsTheTracksWhenReadAndAResetHoldsUntilTheNextFrame)
+{
+	SkeletonRenderer &renderer = MakeRenderer();
+	const auto armAngle = [&] { return renderer.Pose().FindBone("arm")->rotation; };
+	const float setup = armAngle();
+	renderer.State().SetAnimation(0, "once", false);
+	scene.RunFrames(5);   // 0.1 s of a 0.5 s turn of 90 degrees
+	EXPECT_NEAR(armAngle() - setup, 18.f, 1e-3f);
+	scene.RunFrames(5);
+	engine::SkeletonPose eager;
+	renderer.State().Apply(eager);
+	EXPECT_NEAR(armAngle(), eager.FindBone("arm")->rotation, 1e-5f);
+	EXPECT_NEAR(armAngle() - setup, 36.f, 1e-3f);
+
+	renderer.State().SetToSetupPose();
+	EXPECT_FLOAT_EQ(armAngle(), setup);
+	scene.RunFrames(1);
+	EXPECT_NEAR(armAngle() - setup, 39.6f, 1e-3f);
+	// Resetting only the slots keeps the bones where the tracks have them now.
+	scene.RunFrames(1);
+	renderer.State().SetSlotsToSetupPose();
+	EXPECT_NEAR(armAngle() - setup, 43.2f, 1e-3f);
+}
+
 TEST_F(SkeletonRendererTest, GraphicFitsItsRectangleInScreenSpace)
 {
 	SkeletonGraphic &graphic = scene.Create("portrait").AddComponent<SkeletonGraphic>(test::AnimTestSkeleton());

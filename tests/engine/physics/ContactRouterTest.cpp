@@ -3,12 +3,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "support/PhysicsTestScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,87 @@ TEST(ContactRouter, TriggerFlagChangeOnATouchingPairExitsTheOldKindThenEntersThe
 	boss.GetComponent<Collider2D>()->SetTrigger(false);
 	s.Step();
 	EXPECT_EQ(s.Take(), (Lines{"boss TriggerExit wall", "boss CollisionEnter wall"}));
+}
+
+TEST(ContactRouter, SilencedLayerPairsReportNothingAndTurnedBackOnEnterAgain)
+{
+	engine::Layers::Register(6, "Wall");
+	engine::Layers::Register(7, "Character");
+	test::PhysicsTestScene s;
+	GameObject &a = s.Disc("a", {0.f, 0.f}, 0.5f);
+	GameObject &b = s.Disc("b", {0.8f, 0.f}, 0.5f, BodyType::Static);
+	GameObject &area = s.Wall("area", {0.f, 0.f}, {1.f, 1.f}, true);
+	a.SetLayer(6);
+	b.SetLayer(7);
+	area.SetLayer(7);
+	s.physics.SetCollisionEvents("Wall", "Character", false);
+	s.Journal(a);
+	s.Step();
+	// Triggers are always reported; the silenced solid pair is not.
+	EXPECT_EQ(s.Take(), (Lines{"a TriggerEnter area"}));
+
+	// Turned on while the pair already touches: it enters at the next step.
+	s.physics.SetCollisionEvents("Wall", "Character", true);
+	s.Step();
+	EXPECT_EQ(s.Take(), (Lines{"a CollisionEnter b", "a TriggerStay area"}));
+	// Silenced while touching: it leaves.
+	s.physics.SetCollisionEvents("Wall", "Character", false);
+	s.Step();
+	EXPECT_EQ(s.Take(), (Lines{"a CollisionExit b", "a TriggerStay area"}));
+	// Moved onto a reported layer while touching: it enters again.
+	a.SetLayer(5);
+	s.Step();
+	EXPECT_EQ(s.Take(), (Lines{"a CollisionEnter b", "a TriggerStay area"}));
+}
+
+TEST(ContactRouter, ManyPairsBeginningAndEndingInTheSameStepsAreEachReportedOnce)
+{
+	// A crowd of 240 discs crossing a trigger strip in staggered rows: pairs begin and
+	// end by the dozen in the same steps, and every disc enters and leaves exactly once.
+	test::PhysicsTestScene s;
+	GameObject &strip = s.Wall("strip", {6.f, 0.f}, {1.f, 40.f}, true);
+	constexpr int kRows = 20, kColumns = 12;
+	std::vector<GameObject *> discs;
+	for(int row = 0; row < kRows; ++row)
+		for(int column = 0; column < kColumns; ++column)
+		{
+			const Vec2 at{static_cast<float>(column) * 0.5f - static_cast<float>(row % 4) * 0.13f,
+				static_cast<float>(row) * 0.5f - 5.f};
+			GameObject &disc = s.Disc("d" + std::to_string(row * kColumns + column), at, 0.1f);
+			disc.SetLayer(3 + row % 2);
+			disc.GetComponent<engine::Rigidbody2D>()->SetVelocity({5.f, 0.f});
+			discs.push_back(&disc);
+		}
+	// The discs never meet each other: rows alternate between two layers that do not collide.
+	s.physics.SetLayerCollision(3, 3, false);
+	s.physics.SetLayerCollision(4, 4, false);
+	s.physics.SetLayerCollision(3, 4, false);
+	s.Journal(strip);
+	std::vector<int> enters(discs.size()), exits(discs.size());
+	size_t mostInOneStep = 0;
+	for(int step = 0; step < 150; ++step)
+	{
+		s.Step();
+		size_t changes = 0;
+		for(const std::string &line : s.Take())
+		{
+			const bool enter = line.find("TriggerEnter") != std::string::npos;
+			const bool exit = line.find("TriggerExit") != std::string::npos;
+			if(!enter && !exit)
+				continue;
+			++changes;
+			const size_t index = std::stoul(line.substr(line.rfind(" d") + 2));
+			(enter ? enters : exits)[index] += 1;
+		}
+		mostInOneStep = std::max(mostInOneStep, changes);
+	}
+	for(size_t i = 0; i < discs.size(); ++i)
+	{
+		EXPECT_EQ(enters[i], 1) << discs[i]->Name();
+		EXPECT_EQ(exits[i], 1) << discs[i]->Name();
+	}
+	EXPECT_GE(mostInOneStep, 8u);
+	EXPECT_EQ(s.physics.TouchingPairCount(), 0u);
 }
 
 TEST(ContactRouter, TriggerPairsAreReportedOnlyWhenOneBodyIsDynamic)

@@ -62,6 +62,30 @@ TEST(Rigidbody2D, FollowsAMovedParentAndCarriesChildColliders)
 	EXPECT_EQ(s.physics.OverlapCircle({10.5f, 0.f}, 0.05f, LayerMask::All(), true).size(), 1u);
 }
 
+TEST(Rigidbody2D, ABodyRidingAMovingBodyFollowsItStepAfterStep)
+{
+	test::PhysicsTestScene s;
+	GameObject &cart = s.engine.GetScene().CreateObject("cart");
+	auto &cartBody = cart.AddComponent<Rigidbody2D>(BodyType::Dynamic);
+	cart.AddComponent<engine::CircleCollider2D>(0.2f);
+	GameObject &frame = s.engine.GetScene().CreateObject("frame", &cart);
+	GameObject &turret = s.engine.GetScene().CreateObject("turret", &frame);
+	turret.GetTransform().SetLocalPosition({0.f, 2.f, 0.f});
+	turret.AddComponent<Rigidbody2D>(BodyType::Kinematic);
+	turret.AddComponent<engine::CircleCollider2D>(0.2f);
+	cartBody.SetVelocity({10.f, 0.f});
+	for(int step = 0; step < 5; ++step)
+	{
+		s.Step();
+		const float x = cart.GetTransform().Position().x;
+		EXPECT_GT(x, 0.f);
+		// The turret's own body is where its transform says, under the moved cart.
+		const auto hits = s.physics.OverlapCircle({x, 2.f}, 0.05f, LayerMask::All(), true);
+		ASSERT_EQ(hits.size(), 1u) << step;
+		EXPECT_EQ(hits[0]->BodyObject(), &turret);
+	}
+}
+
 TEST(Rigidbody2D, PooledProjectileReleasedInFlightStartsItsNextLifeAtRest)
 {
 	test::PhysicsTestScene s;
