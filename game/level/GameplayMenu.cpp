@@ -50,7 +50,8 @@ void GameplayMenu::OnMenuEnable()
 	SetActive(blockClickObj, true);
 	// The level is built after the menu first shows, and a file that does not read is
 	// replaced by a lower level then; the loader posts UpdateData when it has built one.
-	EventDispatcher::I().ListenWhileEnabled(*this, EventID::UpdateData, [this](const void *, const std::any &) { ShowLevelText(); });
+	EventDispatcher::I().ListenWhileEnabled(*this, EventID::UpdateData,
+		[this](const void *, const std::any &) { ShowLevelText(); });
 	ShowLevelText();
 	if(settingButton)
 	{
