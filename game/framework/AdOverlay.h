@@ -21,6 +21,9 @@ namespace game {
 class AdOverlay : public engine::Component {
 public:
 	static constexpr int kSortingOrder = 100;
+	// UI paths of its close button and its countdown (empty once the ad has run out).
+	static constexpr const char *kCloseButton = "AdOverlay/closeBtn";
+	static constexpr const char *kCountdownText = "AdOverlay/countdown";
 
 	// Its own canvas object under parent (a scene root when null).
 	static AdOverlay &Create(engine::Scene &scene, engine::GameObject *parent = nullptr);

@@ -6,11 +6,13 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/GamePlayUI.h"
+#include "game/level/LevelZombieManager.h"
 #include "game/level/PhaseManager.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -46,6 +48,11 @@ void GameplayMenu::OnMenuCreate()
 void GameplayMenu::OnMenuEnable()
 {
 	SetActive(blockClickObj, true);
+	// The level is built after the menu first shows, and a file that does not read is
+	// replaced by a lower level then; the loader posts UpdateData when it has built one.
+	EventDispatcher::I().ListenWhileEnabled(*this, EventID::UpdateData,
+		[this](const void *, const std::any &) { ShowLevelText(); });
+	ShowLevelText();
 	if(settingButton)
 	{
 		settingButton->ClearListeners();
@@ -75,6 +82,20 @@ void GameplayMenu::OnMenuEnable()
 void GameplayMenu::Init(const std::vector<std::any> &)
 {
 	ShowFaces(isGamePlay, !isGamePlay);
+	ShowLevelText();
+}
+
+int32_t GameplayMenu::LevelOnShow()
+{
+	if(const LevelZombieManager *loader = LevelZombieManager::TryGet(); loader && loader->BuiltLevelNumber() > 0)
+		return loader->BuiltLevelNumber();
+	return (GameData::IsInstanceValid() ? GameData::I().CurrentLevel() : 0) + 1;
+}
+
+void GameplayMenu::ShowLevelText()
+{
+	if(levelText)
+		levelText->SetText("Level: " + std::to_string(LevelOnShow()));
 }
 
 void GameplayMenu::ShowFaces(bool hud, bool home)

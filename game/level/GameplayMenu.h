@@ -2,12 +2,14 @@
 
 #include "game/framework/BaseUIMenu.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
 class Button;
 class Engine;
 class GameObject;
+class Text;
 } // namespace engine
 
 namespace game {
@@ -25,6 +27,8 @@ public:
 	engine::Button *playButton = nullptr;
 	engine::GameObject *characterPowerObject = nullptr;
 	engine::GameObject *blockClickObj = nullptr;
+	// The home face's "Level: N".
+	engine::Text *levelText = nullptr;
 	// Replace the map spawner's StartGame and StopSpawnZombieIdleInHome when set (tests,
 	// tools); unset, the spawner of the scene is called.
 	std::function<void()> startPhase;
@@ -41,6 +45,9 @@ public:
 
 	bool IsHudFaceShown() const;
 	bool IsHomeFaceShown() const;
+	// The number of the level being played: the one the scene built (a lower one when the
+	// asked level's file could not be read), else the player's current level.
+	static int32_t LevelOnShow();
 
 protected:
 	void OnMenuCreate() override;
@@ -48,6 +55,7 @@ protected:
 
 private:
 	void ShowFaces(bool hud, bool home);
+	void ShowLevelText();
 	void StartPhase();
 	void StartPlay();
 };

@@ -262,11 +262,11 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 	engine::RectTransform &title = Child(face, "title");
 	scaler.Add(title, kTop, {0.f, 180.f}, {900.f, 160.f});
 	AddLabel(title.Owner(), "SQUADFALL", theme.fontTitle * 1.4f, theme.highlight);
-	// The level Play starts, and the balances the player plays for.
+	// The level Play starts (the menu names the level the scene built), and the balances
+	// the player plays for.
 	engine::RectTransform &level = Child(face, "levelText");
 	scaler.Add(level, kTop, {0.f, 340.f}, {700.f, 100.f});
-	AddLabel(level.Owner(), "", theme.fontLarge);
-	level.Owner().AddComponent<TextData>().textType = TextType::Level;
+	menu.levelText = &AddLabel(level.Owner(), "", theme.fontLarge);
 	const struct {
 		const char *name;
 		TextType type;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/LevelFile.h"
 #include "game/level/CameraController.h"
@@ -106,6 +107,8 @@ void LevelZombieManager::AfterBuild()
 		engine::Log::Error("level " + linkLevel + " has no camera bounds");
 	if(PhaseManager *phase = PhaseManager::TryGet())
 		phase->SpawnCharacter();
+	// Texts that name the level read it again: after a fallback it is not the one asked for.
+	EventDispatcher::I().PostEvent(this, EventID::UpdateData);
 }
 
 void LevelZombieManager::UpdateCounters()

@@ -546,11 +546,32 @@ NamePrefabPool PhaseManager::GetNameZombiePooling(ZombieType type)
 
 // ---- bonus countdown ----
 
+engine::Routine PhaseManager::WaitPlaySeconds(float seconds)
+{
+	// The clock of the bonus time stands while the level is won or lost: the squad down
+	// behind the revive or lose popup loses no time, and a revive carries on with what
+	// was left. A second begun before the fall is finished after the revive.
+	engine::Micros left = engine::DurationMicros(seconds);
+	for(;;)
+	{
+		// Also after the last wait: a second that ran out in the frame of the fall counts
+		// only once the squad is back.
+		if(LevelEnded())
+			co_await engine::WaitWhile([this] { return LevelEnded(); });
+		if(left <= 0)
+			co_return;
+		const engine::Micros from = GetEngine().Time().GameMicros();
+		co_await engine::WaitUntil(
+			[this, from, left] { return LevelEnded() || GetEngine().Time().GameMicros() - from >= left; });
+		left -= GetEngine().Time().GameMicros() - from;
+	}
+}
+
 engine::Routine PhaseManager::BonusCountdownRoutine()
 {
 	for(;;)
 	{
-		co_await engine::WaitSeconds(1.f);
+		co_await WaitPlaySeconds(1.f);
 		currentTimePlayLevelBonus -= 1.f;
 		HudBonusTime(AbbrevationUtility::AbbrevationTimeAuto(std::max(0.f, currentTimePlayLevelBonus)));
 		if(currentTimePlayLevelBonus <= 5.f)

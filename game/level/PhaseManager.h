@@ -148,6 +148,8 @@ private:
 	engine::Routine SmallCoinRoutine(engine::Transform *point);
 	engine::Routine IdleZombieRoutine();
 	engine::Routine BonusCountdownRoutine();
+	// Game seconds that pass while the level is in play (neither won nor lost).
+	engine::Routine WaitPlaySeconds(float seconds);
 	void StartRoom(RoomController &room);
 	void PlaceSmallCoin(engine::Transform *point);
 	GroundPosSpawnZombieController *NearestSpawnPoint(engine::Vec2 centre) const;

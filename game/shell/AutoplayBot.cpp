@@ -165,6 +165,20 @@ bool AutoplayBot::Press(const std::string &path)
 	return true;
 }
 
+bool AutoplayBot::WatchAd()
+{
+	if(!ui || adCloseButton.empty())
+		return false;
+	const engine::GameObject *close = ui->Find(adCloseButton);
+	if(!close || !close->ActiveInHierarchy())
+		return false;
+	const engine::Selectable *button = close->GetComponent<engine::Selectable>();
+	const std::optional<std::string> countdown = adCountdownText.empty() ? std::nullopt : ui->TextOf(adCountdownText);
+	if(button && button->IsInteractable() && (!countdown || countdown->empty()))
+		Press(adCloseButton);
+	return true;
+}
+
 bool AutoplayBot::PressShownButton()
 {
 	if(reviveWait > 0.f)
@@ -281,6 +295,13 @@ void AutoplayBot::Decide()
 	++decisions;
 	if(!input)
 		return;
+	if(WatchAd())
+	{
+		if(holding)
+			input->ReleaseJoystick();
+		holding = false;
+		return;
+	}
 	if(PressShownButton())
 		return;
 	ZombieModeManager *level = ZombieModeManager::TryGet();

@@ -54,6 +54,12 @@ public:
 	std::string declineReviveButton;
 	int maxRevives = 2;
 
+	// The full-screen ad of a window run: while it shows the bot only watches, and once
+	// its countdown is over it presses the close button (closing a rewarded ad early
+	// would forfeit the reward). Headless runs have no such screen.
+	std::string adCloseButton;
+	std::string adCountdownText;
+
 	// The item buttons, used when they help (heal when a member is badly hurt, the others
 	// in a crowd).
 	std::vector<std::string> itemButtons;
@@ -76,6 +82,8 @@ protected:
 private:
 	void Decide();
 	bool PressShownButton();
+	// True while the ad covers the screen (its close is pressed when it can be).
+	bool WatchAd();
 	bool Press(const std::string &path);
 	void Look(engine::Vec2 centre);
 	engine::Vec2 AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const;

@@ -1,5 +1,6 @@
 #include "game/shell/GamePlayScene.h"
 
+#include "game/framework/AdOverlay.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/CameraController.h"
 #include "game/level/LevelZombieManager.h"
@@ -44,6 +45,8 @@ void GamePlayScene::Build(engine::Scene &scene)
 		// declines and collects what is offered without them.
 		const bool adsWork = settings.adsOutcome == "completed";
 		bot.declineReviveButton = "RevivePopup/closeBtn";
+		bot.adCloseButton = AdOverlay::kCloseButton;
+		bot.adCountdownText = AdOverlay::kCountdownText;
 		if(adsWork)
 		{
 			bot.reviveButton = "RevivePopup/reviveBtn";

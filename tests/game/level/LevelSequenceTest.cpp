@@ -2,11 +2,19 @@
 #include "game/level/LevelZombieManager.h"
 
 #include "support/GameTestWorld.h"
+#include "support/TempFolder.h"
 
+#include "engine/data/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/data/GameData.h"
+#include "game/shell/GamePlayScene.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -103,5 +111,43 @@ TEST(LevelZombieManager, LoadShowsTheLevelAndKeepsTheCountersInStep)
 		EXPECT_EQ(manager.linkLevel, "Levels/Level_" + std::to_string(c.asset)) << c.name;
 		ASSERT_NE(manager.ObjLevel.Get(), nullptr) << c.name;
 		ExpectCounters(Read(data), c.after, c.name);
+	}
+}
+
+// Hand play: with the asked level's file missing, a lower level was played under a home
+// face that named the asked one.
+TEST(LevelZombieManager, AFallbackLevelIsTheOneTheHomeFaceNamesAndTheSaveStays)
+{
+	const struct {
+		const char *name;
+		bool missing;       // Levels/Level_3 is not among the assets
+		int32_t built;
+		const char *label;
+		Counters after;
+	} cases[] = {
+		{"the asked level reads", false, 3, "Level: 3", {2, 2, -1}},
+		{"the asked level is missing", true, 2, "Level: 2", {2, 1, -1}},
+	};
+	for(const auto &c : cases)
+	{
+		test::TempFolder assets;
+		std::filesystem::copy(SQUADFALL_TEST_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+		if(c.missing)
+			std::filesystem::remove(assets.Path() + "/Levels/Level_3.json");
+		test::GameTestWorld world;
+		engine::Resources::SetRoot(assets.Path());
+		game::GameData &data = game::GameData::I();
+		data.SetJoystickTut(true);
+		// Level 3 is started for the first time: a normal start counts it as unlocked.
+		SetCounters(data, {2, 1, -1});
+		world.Engine().Scenes().LoadSceneNow(std::string(game::GamePlayScene::kName));
+		world.RunRealSeconds(1.0);
+		ASSERT_TRUE(game::LevelZombieManager::Exists()) << c.name;
+		EXPECT_EQ(game::LevelZombieManager::Instance().BuiltLevelNumber(), c.built) << c.name;
+		const engine::UiSystem &ui = *world.Engine().FindSystem<engine::UiSystem>();
+		ASSERT_TRUE(ui.IsVisible("GameplayMenu/levelText")) << c.name;
+		EXPECT_EQ(ui.TextOf("GameplayMenu/levelText"), c.label) << c.name;
+		ExpectCounters(Read(data), c.after, c.name);
+		engine::Resources::SetRoot(SQUADFALL_TEST_ASSETS);
 	}
 }

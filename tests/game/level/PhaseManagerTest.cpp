@@ -1,14 +1,18 @@
 #include "game/level/PhaseManager.h"
 
 #include "LevelPlayRig.h"
+#include "support/StandInMember.h"
 
 #include "engine/camera/Camera2D.h"
 #include "engine/scene/Component.h"
 #include "game/data/GameData.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/LevelFile.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
+#include "game/level/ZombieModeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +140,93 @@ TEST(PhaseManagerTest, BonusCountdownWinsAtZeroAndARevivePastItWinsAgain)
 	EXPECT_EQ(rig.Posted(game::EventID::Win), 1);
 	rig.world.RunSeconds(5.0);
 	EXPECT_EQ(rig.Posted(game::EventID::Win), 1);
-	// The squad fell just before: after the revive the level still ends.
+	// The win check after a revive still ends a level whose time is up.
 	phase.RoomCheckWin();
 	EXPECT_EQ(rig.Posted(game::EventID::Win), 2);
+}
+
+// The level controller with one stand-in member, so that the squad can fall and stand up.
+struct Squad {
+	explicit Squad(LevelPlayRig &rig)
+	{
+		engine::Transform &centre = rig.world.Create("Central").GetTransform();
+		zmm = &rig.world.Create("ZombieModeManager").AddComponent<game::ZombieModeManager>();
+		zmm->centralPosCharacter = &centre;
+		member = &rig.world.Create("Member").AddComponent<test::StandInMember>();
+		zmm->AddPlayerToList(member);
+	}
+	void Fall()
+	{
+		zmm->RemovePlayerToList(member);
+		game::EventDispatcher::I().PostEvent(member, game::EventID::PlayerDead, static_cast<game::CharacterZombieBase *>(member));
+	}
+	static bool Open(std::string_view id) { return game::CanvasManager::Instance().IsPopupShow(id); }
+
+	game::ZombieModeManager *zmm = nullptr;
+	test::StandInMember *member = nullptr;
+};
+
+PhaseManager &StartBonusLevel(LevelPlayRig &rig)
+{
+	game::LevelData level = LevelPlayRig::Arena({LevelPlayRig::Wave(10, {2.f, 2.f}, 6, 2.f)});
+	level.phaseManager.isLevelBonus = true;
+	PhaseManager &phase = rig.Load(level);
+	phase.StartGame();
+	return phase;
+}
+
+// Hand play: the bonus time ran out behind the revive offer, "TIME UP!" came over the lose
+// popup, and a revive then ended the level a second time.
+TEST(PhaseManagerTest, BonusTimeStandsWhileTheSquadIsDownAndGoesOnAfterARevive)
+{
+	LevelPlayRig rig;
+	Squad squad(rig);
+	PhaseManager &phase = StartBonusLevel(rig);
+	// Half-way through the second that leaves 2 s, the squad falls.
+	rig.world.RunSeconds(27.5);
+	ASSERT_FLOAT_EQ(phase.currentTimePlayLevelBonus, 3.f);
+	squad.Fall();
+	ASSERT_TRUE(squad.zmm->isLose);
+	rig.world.RunSeconds(4.0);
+	ASSERT_TRUE(Squad::Open(game::GlobalUIInfo::RevivePopup));
+	EXPECT_FLOAT_EQ(phase.currentTimePlayLevelBonus, 3.f) << "no time passes behind the revive offer";
+	EXPECT_FALSE(phase.isLevelBonusTimeup);
+
+	game::CanvasManager::Instance().PopAllLayer(game::eUILayer::Popup);
+	squad.zmm->Revive();
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 0) << "the time is not up, so the revive's win check ends nothing";
+	// The broken second is finished with the half that was left, then the count goes on.
+	rig.world.RunSeconds(0.4);
+	EXPECT_FLOAT_EQ(phase.currentTimePlayLevelBonus, 3.f);
+	rig.world.RunSeconds(0.2);
+	EXPECT_FLOAT_EQ(phase.currentTimePlayLevelBonus, 2.f);
+	rig.world.RunSeconds(2.0);
+	EXPECT_TRUE(phase.isLevelBonusTimeup);
+	EXPECT_EQ(rig.Posted(game::EventID::LevelBonusTimeup), 1);
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 1);
+
+	// The level ended by time: a fall during the hand-over is no loss and offers no revive.
+	squad.Fall();
+	EXPECT_FALSE(squad.zmm->isLose);
+	rig.world.RunSeconds(3.5);
+	EXPECT_TRUE(Squad::Open(game::GlobalUIInfo::WinPopup));
+	EXPECT_FALSE(Squad::Open(game::GlobalUIInfo::RevivePopup));
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 1);
+}
+
+TEST(PhaseManagerTest, BonusTimeNeverRunsOutBehindTheLosePopup)
+{
+	LevelPlayRig rig;
+	Squad squad(rig);
+	PhaseManager &phase = StartBonusLevel(rig);
+	rig.world.RunSeconds(28.0);
+	squad.Fall();
+	// The revive offer runs out and the lose popup stays up far past the time left.
+	rig.world.RunSeconds(20.0);
+	ASSERT_TRUE(Squad::Open(game::GlobalUIInfo::LosePopup));
+	EXPECT_FLOAT_EQ(phase.currentTimePlayLevelBonus, 2.f);
+	EXPECT_EQ(rig.Posted(game::EventID::LevelBonusTimeup), 0);
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 0);
 }
 
 TEST(PhaseManagerTest, DoorwayStartsTheNextRoomOnce)

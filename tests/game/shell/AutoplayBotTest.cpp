@@ -1,8 +1,19 @@
 #include "game/shell/AutoplayBot.h"
 
+#include "support/UiTestScene.h"
+#include "support/WindowPlatform.h"
+
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/SimulatedAds.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/AdOverlay.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +52,56 @@ TEST(AutoplayBot, SteersByItsOrderOfConcerns)
 	EXPECT_EQ(std::string(lean.reason), "flee");
 	EXPECT_LT(lean.direction.x, 0.f);
 	EXPECT_GT(lean.direction.y, 0.f);
+}
+
+// Hand play in a window: the bot never closed the simulated ad, so a revive or a payout
+// multiplier waited for ever. It lets the ad run out (a rewarded ad closed early forfeits
+// its reward) and taps the close button, even with the game paused behind the ad.
+TEST(AutoplayBot, WatchesAWindowAdToItsEndThenTapsItsCloseButton)
+{
+	const struct {
+		const char *name;
+		engine::AdKind kind;
+		float seconds;
+	} cases[] = {
+		{"rewarded", engine::AdKind::Rewarded, engine::SimulatedAds::kRewardedSeconds},
+		{"interstitial", engine::AdKind::Interstitial, engine::SimulatedAds::kInterstitialSeconds},
+	};
+	constexpr int kFramesPerSecond = 50;
+	for(const auto &c : cases)
+	{
+		std::vector<engine::AdOutcome> outcomes;   // outlives the ad that answers into it
+		int screenPresses = 0;
+		test::UiTestScene scene;
+		engine::PlatformServices &platform = test::AddWindowPlatform(scene.Engine());
+		engine::Canvas &screen = scene.MakeCanvas("LosePopup", 10);
+		scene.MakeButton(screen.Owner(), "replayButton", {540.f, 960.f}, {300.f, 120.f}, &screenPresses);
+		game::AdOverlay::Create(scene.Engine().GetScene());
+		AutoplayBot &bot = scene.Engine().GetScene().CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+		bot.adCloseButton = game::AdOverlay::kCloseButton;
+		bot.adCountdownText = game::AdOverlay::kCountdownText;
+		scene.Engine().Time().SetTimeScale(0.f);
+		scene.Step();
+		platform.Ads().Load(c.kind);
+		platform.Ads().Show(c.kind, "test", [&outcomes](engine::AdOutcome outcome) { outcomes.push_back(outcome); });
+		scene.Step();
+		ASSERT_TRUE(platform.Ads().Showing().has_value()) << c.name;
+		// The screen the ad came from lies below it.
+		bot.screenButtons = {"LosePopup/replayButton"};
+
+		scene.Step(static_cast<int>(c.seconds * kFramesPerSecond) - 5);
+		EXPECT_TRUE(outcomes.empty()) << c.name << ": closed before the ad ran out";
+		EXPECT_EQ(bot.ButtonPresses(), 0) << c.name << ": nothing is tapped while the ad runs";
+		EXPECT_EQ(screenPresses, 0) << c.name;
+
+		// A decision every 0.2 s, and the answer comes through the main-thread queue.
+		scene.Step(kFramesPerSecond / 2);
+		EXPECT_EQ(outcomes, std::vector<engine::AdOutcome>{engine::AdOutcome::Completed}) << c.name;
+		EXPECT_FALSE(platform.Ads().Showing().has_value()) << c.name;
+		// With the ad gone the screen below is played again.
+		scene.Step(kFramesPerSecond / 2);
+		EXPECT_GE(screenPresses, 1) << c.name;
+	}
 }
 
 } // namespace
