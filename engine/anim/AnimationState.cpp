@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -22,16 +24,41 @@ constexpr int kMaxHandoversPerUpdate = 1'000;
 
 double UsableScale(float scale) { return std::isfinite(scale) && scale > 0.f ? scale : 0.0; }
 
-// Callbacks get a copy so that one replacing itself (or its entry's other callbacks)
-// does not destroy the function while it runs.
-template<class F, class... A>
-void Invoke(int &depth, const F &callback, A &&...args)
+// Stands in a callback's slot while that callback runs, and forwards to it, so a call
+// made through the slot meanwhile (a window closed from inside its own callback) still
+// reaches it.
+template<class F>
+struct Running {
+	F *callback;
+
+	template<class... A>
+	void operator()(A &&...args) const { (*callback)(std::forward<A>(args)...); }
+};
+
+// Runs the callback held in the slot that slotOf() names without copying it (a copy of a
+// large capture would allocate on every clip). It is moved out for the call with a
+// stand-in left in its place, so one that replaces or clears its own slot (or its
+// entry's other callbacks) does not destroy itself while it runs; it goes back when the
+// slot still holds the stand-in. slotOf is asked again after the call because a listener
+// added meanwhile may move the listener list.
+template<class SlotOf, class... A>
+void Invoke(int &depth, SlotOf slotOf, A &&...args)
 {
-	if(!callback)
+	using F = std::remove_reference_t<decltype(slotOf())>;
+	F &slot = slotOf();
+	if(!slot)
 		return;
-	F copy = callback;
 	++depth;
-	GuardHook("animation callback", [&] { copy(std::forward<A>(args)...); });
+	if(slot.template target<Running<F>>())
+		GuardHook("animation callback", [&] { slot(std::forward<A>(args)...); });
+	else
+	{
+		F running = std::move(slot);
+		slot = Running<F>{&running};
+		GuardHook("animation callback", [&] { running(std::forward<A>(args)...); });
+		if(F &after = slotOf(); after.template target<Running<F>>())
+			after = std::move(running);
+	}
 	--depth;
 }
 
@@ -65,9 +92,13 @@ std::string Describe(const SkeletonData *data, std::string_view what, std::strin
 
 } // namespace
 
-AnimationState::AnimationState() = default;
+AnimationState::AnimationState() { Reserve(); }
 
-AnimationState::AnimationState(const SkeletonData &d, std::string_view skin) { SetData(d, skin); }
+AnimationState::AnimationState(const SkeletonData &d, std::string_view skin)
+{
+	Reserve();
+	SetData(d, skin);
+}
 
 // No callbacks run here: the owner is being torn down.
 AnimationState::~AnimationState() = default;
@@ -83,6 +114,47 @@ void AnimationState::SetData(const SkeletonData &d, std::string_view skin)
 	poseStale = false;
 	pose.Reset(data);
 	SetSkin(skin);
+}
+
+void AnimationState::Reserve()
+{
+	// A skeleton plays a few clips at once (a current and a queued one on a track or two,
+	// replaced ones waiting to be reused); entries and lists for them are made with the
+	// state, which is made with its pooled object before play, so that its first clips
+	// in play allocate nothing.
+	constexpr size_t kEntries = 8;
+	constexpr size_t kTracks = 2;
+	constexpr size_t kQueued = 4;
+	constexpr size_t kNameLength = 32;
+	constexpr size_t kWindows = 4;
+	constexpr size_t kListeners = 4;
+	while(pool.size() < kEntries)
+	{
+		pool.push_back(std::make_unique<TrackEntry>());
+		TrackEntry &entry = *pool.back();
+		entry.animationName.reserve(kNameLength);
+		entry.windowOpen.reserve(kWindows);
+		entry.ended = true;
+		freeEntries.push_back(&entry);
+	}
+	freeEntries.reserve(pool.size());
+	retired.reserve(pool.size());
+	missingEntries.reserve(kQueued);
+	dueScratch.reserve(kQueued);
+	if(tracks.size() < kTracks)
+		tracks.resize(kTracks);
+	for(Track &t : tracks)
+		t.queue.reserve(kQueued);
+	listeners.reserve(kListeners);
+}
+
+void AnimationState::KeepQueueStorage(int track, std::vector<TrackEntry *> &dropped)
+{
+	// Callbacks may have queued entries again (then the track keeps those) or made tracks.
+	Track *t = TrackAt(track, false);
+	dropped.clear();
+	if(t && t->queue.empty() && t->queue.capacity() < dropped.capacity())
+		t->queue.swap(dropped);
 }
 
 TrackEntry &AnimationState::NewEntry(int track, std::string_view name, const AnimationData *animation, bool loop)
@@ -171,7 +243,7 @@ void AnimationState::CloseWindows(TrackEntry &entry)
 		if(entry.windowOpen[i])
 		{
 			entry.windowOpen[i] = 0;
-			Invoke(dispatchDepth, entry.onWindow, std::string_view(entry.animation->windows[i].name), false);
+			Invoke(dispatchDepth, [&]() -> auto & { return entry.onWindow; }, std::string_view(entry.animation->windows[i].name), false);
 		}
 }
 
@@ -182,7 +254,7 @@ void AnimationState::Interrupt(TrackEntry &entry)
 	// Marked first: callbacks below may look at the track and must not see it as playing.
 	entry.ended = true;
 	CloseWindows(entry);
-	Invoke(dispatchDepth, entry.onInterrupt);
+	Invoke(dispatchDepth, [&]() -> auto & { return entry.onInterrupt; });
 	Retire(entry);
 }
 
@@ -203,6 +275,7 @@ TrackEntry &AnimationState::SetAnimation(int track, std::string_view name, bool 
 		Interrupt(*previous);
 	for(TrackEntry *queued : dropped)
 		Interrupt(*queued);
+	KeepQueueStorage(track, dropped);
 	return entry;
 }
 
@@ -238,6 +311,7 @@ void AnimationState::ClearTrack(int track)
 		Interrupt(*previous);
 	for(TrackEntry *queued : dropped)
 		Interrupt(*queued);
+	KeepQueueStorage(track, dropped);
 }
 
 void AnimationState::ClearTracks()
@@ -427,24 +501,24 @@ bool AnimationState::FireMark(TrackEntry &entry, const AnimationMark &mark)
 		case AnimationMark::Kind::Event:
 		{
 			const std::string_view name = a.events[index].name;
-			Invoke(dispatchDepth, entry.onEvent, name);
+			Invoke(dispatchDepth, [&]() -> auto & { return entry.onEvent; }, name);
 			const size_t count = listeners.size();
 			for(size_t i = 0; i < count; ++i)
-				Invoke(dispatchDepth, listeners[i].onEvent, entry, name);
+				Invoke(dispatchDepth, [&, i]() -> auto & { return listeners[i].onEvent; }, entry, name);
 			break;
 		}
 		case AnimationMark::Kind::WindowOpen:
 			if(!entry.windowOpen[index])
 			{
 				entry.windowOpen[index] = 1;
-				Invoke(dispatchDepth, entry.onWindow, std::string_view(a.windows[index].name), true);
+				Invoke(dispatchDepth, [&]() -> auto & { return entry.onWindow; }, std::string_view(a.windows[index].name), true);
 			}
 			break;
 		case AnimationMark::Kind::WindowClose:
 			if(entry.windowOpen[index])
 			{
 				entry.windowOpen[index] = 0;
-				Invoke(dispatchDepth, entry.onWindow, std::string_view(a.windows[index].name), false);
+				Invoke(dispatchDepth, [&]() -> auto & { return entry.onWindow; }, std::string_view(a.windows[index].name), false);
 			}
 			break;
 	}
@@ -453,10 +527,10 @@ bool AnimationState::FireMark(TrackEntry &entry, const AnimationMark &mark)
 
 bool AnimationState::FireComplete(TrackEntry &entry)
 {
-	Invoke(dispatchDepth, entry.onComplete);
+	Invoke(dispatchDepth, [&]() -> auto & { return entry.onComplete; });
 	const size_t count = listeners.size();
 	for(size_t i = 0; i < count; ++i)
-		Invoke(dispatchDepth, listeners[i].onComplete, entry);
+		Invoke(dispatchDepth, [&, i]() -> auto & { return listeners[i].onComplete; }, entry);
 	return !entry.ended;
 }
 

@@ -121,6 +121,9 @@ private:
 		CompleteListener onComplete;
 	};
 
+	void Reserve();
+	// Gives a track emptied by SetAnimation or ClearTrack back the storage of its queue.
+	void KeepQueueStorage(int track, std::vector<TrackEntry *> &dropped);
 	TrackEntry &NewEntry(int track, std::string_view name, const AnimationData *animation, bool loop);
 	TrackEntry &MissingEntry(int track, std::string_view name, bool loop);
 	Track *TrackAt(int track, bool create);

@@ -19,6 +19,9 @@ struct TrackEntry {
 	float timeScale = 1.f;
 	bool loop = false;
 	float trackTime = 0.f;
+	// While one of these callbacks runs, its field holds a stand-in that forwards to it
+	// (the callback itself is not copied): set or clear the field freely, but keep no
+	// copy of it past the call.
 	// Per loop of a looping entry; once for a non-looping one, which then holds its
 	// last pose. Never after onInterrupt.
 	std::function<void()> onComplete;

@@ -7,7 +7,13 @@
 
 namespace engine {
 
-AudioEmitter::AudioEmitter(AudioSystem &audio) : audio(&audio) {}
+AudioEmitter::AudioEmitter(AudioSystem &audio)
+	: audio(&audio)
+{
+	// Emitters live on pooled objects made before play; their first shots in play (a
+	// death cry, a gunshot) then find room for the few that overlap.
+	oneShots.reserve(4);
+}
 
 AudioEmitter::~AudioEmitter() { Stop(); }
 

@@ -12,11 +12,27 @@ namespace {
 
 uint64_t lastCallId = 0;
 
+// Most owners hold one or two calls at once; room for them is made with the owner, so
+// its first call made during play does not allocate.
+constexpr size_t kReservedCalls = 4;
+
 } // namespace
+
+DelayedCalls::Name::Name(std::string_view text)
+{
+	if(text.size() > kShort)
+	{
+		longText = text;
+		return;
+	}
+	std::copy(text.begin(), text.end(), shortText);
+	shortSize = static_cast<uint8_t>(text.size());
+}
 
 DelayedCalls::DelayedCalls(const FrameClock &clock)
 	: clock(clock)
 {
+	calls.reserve(kReservedCalls);
 }
 
 void DelayedCalls::Invoke(std::string_view name, float delay, std::function<void()> fn, TimeKind kind)
@@ -38,7 +54,7 @@ CallId DelayedCalls::Add(std::string_view name, float delay, std::function<void(
 	call.id = static_cast<CallId>(++lastCallId);
 	call.due = Deadline::After(clock, kind, delay);
 	call.fn = std::move(fn);
-	call.name = name;
+	call.name = Name(name);
 	calls.push_back(std::move(call));
 	++pending;
 	return calls.back().id;
@@ -51,7 +67,7 @@ void DelayedCalls::CancelInvoke(std::string_view name)
 	// By index: a cancelled call's captures may make calls as they are destroyed.
 	++depth;
 	for(size_t i = 0; i < calls.size(); ++i)
-		if(calls[i].fn && calls[i].name == name)
+		if(calls[i].fn && calls[i].name.View() == name)
 			Cancel(i);
 	--depth;
 	Compact();
@@ -79,7 +95,7 @@ void DelayedCalls::CancelAll()
 bool DelayedCalls::IsInvoking(std::string_view name) const
 {
 	return !name.empty()
-		&& std::any_of(calls.begin(), calls.end(), [&](const Call &call) { return call.fn && call.name == name; });
+		&& std::any_of(calls.begin(), calls.end(), [&](const Call &call) { return call.fn && call.name.View() == name; });
 }
 
 bool DelayedCalls::IsInvoking(CallId id) const

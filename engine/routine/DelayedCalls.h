@@ -43,11 +43,26 @@ public:
 	void Update();
 
 private:
+	// A call's name, held in the call itself when short (every name the game gives is),
+	// so that naming a call never allocates.
+	class Name {
+	public:
+		Name() = default;
+		explicit Name(std::string_view text);
+		std::string_view View() const { return longText.empty() ? std::string_view(shortText, shortSize) : longText; }
+
+	private:
+		static constexpr size_t kShort = 40;
+		char shortText[kShort] = {};
+		uint8_t shortSize = 0;
+		std::string longText;
+	};
+
 	struct Call {
 		CallId id = CallId::None;
 		Deadline due;
 		std::function<void()> fn;   // empty once run or cancelled
-		std::string name;
+		Name name;
 	};
 
 	CallId Add(std::string_view name, float delay, std::function<void()> fn, TimeKind kind);

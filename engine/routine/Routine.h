@@ -4,6 +4,7 @@
 #include "engine/routine/TimeKind.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -117,6 +118,11 @@ public:
 	// Only the engine's awaiters and other routines can be awaited in a routine.
 	WaitAwaitable await_transform(Awaiter awaiter) noexcept { return WaitAwaitable{std::move(awaiter)}; }
 	ChildAwaitable await_transform(Routine child) noexcept { return ChildAwaitable{std::move(child)}; }
+
+	// Frames come from free lists of blocks by size and go back to them: routines start
+	// all through play (a wander, a spawn wave), and their frames then stop reaching the heap.
+	static void *operator new(std::size_t size);
+	static void operator delete(void *frame, std::size_t size) noexcept;
 
 	RoutineState *root = nullptr;          // the state of the started routine this one runs under
 	std::coroutine_handle<> continuation;  // the parent, when awaited as a child

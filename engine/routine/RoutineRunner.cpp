@@ -32,6 +32,9 @@ private:
 RoutineRunner::RoutineRunner(const FrameClock &clock)
 	: clock(clock)
 {
+	// Room for the few routines an owner runs at once, made with the owner: its first
+	// routine started during play then allocates nothing.
+	slots.reserve(4);
 }
 
 RoutineRunner::~RoutineRunner()

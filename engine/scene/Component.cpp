@@ -142,6 +142,12 @@ void Component::CancelAllInvokes()
 		invokes->CancelAll();
 }
 
+void Component::PrepareOwnedWork()
+{
+	if(owner && !destroyed)
+		MakeRunners();
+}
+
 bool Component::IsInvoking(std::string_view name) const { return invokes && invokes->IsInvoking(name); }
 
 } // namespace engine

@@ -97,6 +97,10 @@ public:
 	void CancelInvoke(CallId id);
 	void CancelAllInvokes();
 	bool IsInvoking(std::string_view name) const;
+	// Makes the holders of this component's routines and delayed calls now rather than at
+	// its first one: a pooled object made before play then starts its first routine or
+	// call in play without allocating. From OnCreate on.
+	void PrepareOwnedWork();
 
 protected:
 	virtual void OnCreate() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/RecycledBlocks.h"
 #include "engine/tween/Tween.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace engine {
 // Sequence). The tweens of a group start together and the next group starts when the
 // last of them ends, in the same step with the time left over. It owns its parts, so
 // they never run on their own, and dies with its owner. Loops restart it.
-class SequenceTween final : public Tween {
+class SequenceTween final : public Tween, public RecycledBlocks<SequenceTween> {
 public:
 	explicit SequenceTween(TweenOptions options);
 	~SequenceTween() override;

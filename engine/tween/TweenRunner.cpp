@@ -4,6 +4,8 @@
 #include "engine/routine/TimeKind.h"
 #include "engine/tween/SequenceTween.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenTrack.h"
+#include "engine/tween/ValueTween.h"
 
 #include <algorithm>
 
@@ -15,7 +17,16 @@ uint64_t lastTweenId = 0;
 
 } // namespace
 
-TweenRunner::TweenRunner() = default;
+TweenRunner::TweenRunner()
+{
+	// Hits, deaths and pick-ups start tweens all through play; the first several dozen of
+	// them running at once find their storage made.
+	constexpr size_t kReserved = 64;
+	tweens.reserve(kReserved);
+	ended.reserve(kReserved);
+	RecycledBlocks<ValueTween>::Reserve(kReserved);
+	ReserveTrackStorage();
+}
 TweenRunner::~TweenRunner() = default;
 
 TweenId TweenRunner::Add(uint64_t owner, TweenSpec tween)

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenTrack.h"
 
 #include "engine/core/MathUtil.h"
+#include "engine/tween/RecycledBlocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ bool TakeEnd(const TweenValue &value, T &into)
 }
 
 template<class T>
-class ValueTrack final : public TweenTrack {
+class ValueTrack final : public TweenTrack, public RecycledBlocks<ValueTrack<T>> {
 public:
 	ValueTrack(std::function<T()> getter, std::function<void(T)> setter, T end)
 		: getter(std::move(getter)), setter(std::move(setter)), start(end), end(end) {}
@@ -60,7 +61,7 @@ private:
 	T end;
 };
 
-class PunchTrack final : public TweenTrack {
+class PunchTrack final : public TweenTrack, public RecycledBlocks<PunchTrack> {
 public:
 	PunchTrack(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 punch, int vibrato, float elasticity)
 		: getter(std::move(getter)), setter(std::move(setter)), punch(punch), vibrato(std::max(vibrato, 1)),
@@ -92,7 +93,7 @@ private:
 	float elasticity;
 };
 
-class JumpTrack final : public TweenTrack {
+class JumpTrack final : public TweenTrack, public RecycledBlocks<JumpTrack> {
 public:
 	JumpTrack(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float height, int jumps)
 		: getter(std::move(getter)), setter(std::move(setter)), end(end), height(height), jumps(std::max(jumps, 1)) {}
@@ -119,7 +120,7 @@ private:
 	int jumps;
 };
 
-class PathTrack final : public TweenTrack {
+class PathTrack final : public TweenTrack, public RecycledBlocks<PathTrack> {
 public:
 	PathTrack(std::function<Vec3()> getter, std::function<void(Vec3)> setter, std::vector<Vec3> points)
 		: getter(std::move(getter)), setter(std::move(setter)), points(std::move(points)) {}
@@ -192,6 +193,16 @@ private:
 };
 
 } // namespace
+
+void ReserveTrackStorage()
+{
+	RecycledBlocks<ValueTrack<float>>::Reserve(32);
+	RecycledBlocks<ValueTrack<Vec2>>::Reserve(16);
+	RecycledBlocks<ValueTrack<Vec3>>::Reserve(32);
+	RecycledBlocks<ValueTrack<Colour>>::Reserve(32);
+	RecycledBlocks<PunchTrack>::Reserve(8);
+	RecycledBlocks<JumpTrack>::Reserve(8);
+}
 
 template<class T>
 std::unique_ptr<TweenTrack> MakeValueTrack(std::function<T()> getter, std::function<void(T)> setter, T end)

@@ -29,6 +29,10 @@ public:
 	virtual bool SetEnd(const TweenValue &end) = 0;
 };
 
+// Storage for the tracks that play all through a level (fills, fades, punches, moves),
+// made up front by the first runner.
+void ReserveTrackStorage();
+
 // T is float, Vec2, Vec3 or Colour.
 template<class T>
 std::unique_ptr<TweenTrack> MakeValueTrack(std::function<T()> getter, std::function<void(T)> setter, T end);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/RecycledBlocks.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class TweenTrack;
 // no track, only takes time: the intervals and callbacks of a sequence. A duration of 0
 // (also a speed-based one over no distance) puts the end value in place and completes
 // at the next step, once.
-class ValueTween final : public Tween {
+class ValueTween final : public Tween, public RecycledBlocks<ValueTween> {
 public:
 	// An invalid track (missing getter or setter, a non-finite value) is dropped: the
 	// tween then completes at the next step without touching anything.

@@ -70,10 +70,10 @@ void BossZombieBase::ActionDeadPrivate()
 {
 	Vibrate();
 	BeforeDie();
-	PlayAnimation("die", false, 1.f, [this] {
-		OnDieEnded();
-		FadeOutAndRelease(false, false);
-	});
+	PlayAnimation("die", false, 1.f, InThisLife<BossZombieBase>([](BossZombieBase &boss) {
+		boss.OnDieEnded();
+		boss.FadeOutAndRelease(false, false);
+	}));
 	RecordDefeat();
 	DropTutorialSkin();
 	if(RoomController *room = roomController.Get())

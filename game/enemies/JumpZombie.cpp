@@ -45,7 +45,7 @@ void JumpZombie::JumpToPlayer()
 	ShowShadow(false);
 	PlayAnimation("jump_up", false, 1.f);
 	engine::TweenOptions options;
-	options.onComplete = InThisLife([this] { Land(); });
+	options.onComplete = InThisLife<JumpZombie>([](JumpZombie &zombie) { zombie.Land(); });
 	const engine::TweenId id =
 		engine::Tweens::Jump(Owner(), target->GetTransform().Position(), jumpForce, 1, jumpDuration, options);
 	if(id == engine::TweenId::None)
@@ -88,7 +88,7 @@ void JumpZombie::ActionDeadPrivate()
 	engine::Tweens::KillTarget(Owner());
 	justJump = false;
 	ShowShadow(true);
-	PlayAnimation("die", false, 1.f, [this] { FadeOutAndRelease(true, false); });
+	PlayAnimation("die", false, 1.f, InThisLife<JumpZombie>([](JumpZombie &zombie) { zombie.FadeOutAndRelease(true, false); }));
 	if(characterAnimationControl)
 		characterAnimationControl->SetOrderLayer(0);
 }

@@ -12,6 +12,8 @@ void ZombieAttackCollider::OnCreate()
 {
 	if(engine::Collider2D *box = Box())
 		box->SetTrigger(true);
+	// Its timed close is first asked for in the zombie's first attack, mid-fight.
+	PrepareOwnedWork();
 }
 
 void ZombieAttackCollider::OnEnable()

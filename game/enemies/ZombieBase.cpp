@@ -117,6 +117,10 @@ void ZombieBase::OnCreate()
 {
 	CreateCommon();
 	RegisterEvents();
+	// Zombies are pooled and made before play: what each one's first wander, attack or
+	// target search needs is made now, so the first life in play does not allocate.
+	PrepareOwnedWork();
+	listCharacterTarget.reserve(kReservedTargets);
 }
 
 void ZombieBase::RegisterEvents()
@@ -151,14 +155,9 @@ void ZombieBase::OnPlayerRevive()
 	InitZombiePrivate();
 }
 
-std::function<void()> ZombieBase::InThisLife(std::function<void()> fn)
-{
-	engine::Handle<ZombieBase> self = HandleAs<ZombieBase>();
-	return [self, fn = std::move(fn)] {
-		if(self.Live())
-			fn();
-	};
-}
+bool ZombieBase::LiveIn(uint32_t life) const { return Owner().Life() == life && Owner().ActiveInHierarchy(); }
+
+uint32_t ZombieBase::CurrentLife() const { return Owner().Life(); }
 
 engine::Vec2 ZombieBase::Position2D() const { return Owner().GetTransform().Position().XY(); }
 
@@ -217,12 +216,12 @@ void ZombieBase::SpawInRoom(RoomController *room, float levelZombie, bool tutori
 	}
 	if(characterAnimationControl && characterAnimationControl->HasAnimation("spawn"))
 	{
-		characterAnimationControl->SetAnimationWithLoopCount("spawn", false, 1.f, InThisLife([this] {
-			if(isDead)
+		characterAnimationControl->SetAnimationWithLoopCount("spawn", false, 1.f, InThisLife([](ZombieBase &zombie) {
+			if(zombie.isDead)
 				return;
-			characterAnimationControl->SetAnimation("idle", true);
-			InitZombie();
-			StartMoving();
+			zombie.characterAnimationControl->SetAnimation("idle", true);
+			zombie.InitZombie();
+			zombie.StartMoving();
 		}));
 	}
 	else
@@ -784,10 +783,10 @@ void ZombieBase::FadeOutAndRelease(bool reportToRoom, bool bonusReport, float de
 		characterAnimationControl->SetFadeOpacity(0.f);
 		characterAnimationControl->SetOrderLayer(0);
 	}
-	std::function<void()> finish = InThisLife([this, reportToRoom, bonusReport] {
-		ReleaseToPool();
+	std::function<void()> finish = InThisLife([reportToRoom, bonusReport](ZombieBase &zombie) {
+		zombie.ReleaseToPool();
 		if(reportToRoom)
-			ReportDeathToRoom(bonusReport);
+			zombie.ReportDeathToRoom(bonusReport);
 	});
 	if(shadowFakeSpriteRender && shadowFakeSpriteRender->Owner().ActiveInHierarchy())
 	{
@@ -813,16 +812,15 @@ void ZombieBase::ReleaseToPool(float delay)
 	else if(delay <= 0.f)
 		Owner().SetActive(false);
 	else
-		InvokeAfter(delay, InThisLife([this] { Owner().SetActive(false); }));
+		InvokeAfter(delay, InThisLife([](ZombieBase &zombie) { zombie.Owner().SetActive(false); }));
 }
 
 void ZombieBase::PlayAnimation(std::string_view name, bool loop, float timeScale, std::function<void()> onComplete)
 {
 	if(characterAnimationControl && characterAnimationControl->Skeleton())
-		characterAnimationControl->SetAnimationWithLoopCount(name, loop, timeScale,
-			onComplete ? InThisLife(std::move(onComplete)) : std::function<void()>());
+		characterAnimationControl->SetAnimationWithLoopCount(name, loop, timeScale, std::move(onComplete));
 	else if(onComplete && !loop)
-		InvokeAfter(0.f, InThisLife(std::move(onComplete)));
+		InvokeAfter(0.f, std::move(onComplete));
 }
 
 void ZombieBase::PlaySound(std::string_view name)

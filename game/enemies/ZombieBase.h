@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,8 @@ public:
 	static constexpr float kHitWindow = 0.12f;
 	// Seconds between the end of an attack clip and the return to the chase.
 	static constexpr float kFollowAfterAttack = 0.2f;
+	// Room kept for the squad members a target search looks through (a full squad).
+	static constexpr size_t kReservedTargets = 16;
 
 	// Where kills add achievement progress (id, amount); the achievements install it.
 	using AchievementProgress = std::function<void(std::string_view id, int32_t amount)>;
@@ -254,7 +257,8 @@ protected:
 	void ReleaseToPool(float delay = 0.f);
 	// RoomController.RespawZombie / RespawnZombieLevelBonus, unless home-screen or roomless.
 	void ReportDeathToRoom(bool bonus);
-	// Plays a clip on the body; a missing driver skips it.
+	// Plays a clip on the body; a missing driver skips it. An onComplete that touches the
+	// zombie is made by InThisLife.
 	void PlayAnimation(std::string_view name, bool loop, float timeScale, std::function<void()> onComplete = {});
 	void PlaySound(std::string_view name);
 	// A uniform draw in [0, 1] from the gameplay stream.
@@ -273,8 +277,25 @@ protected:
 	void OnPlayerRevive();
 	// After Init: chase at once (home screen, or a room that says so) or wander.
 	void StartMoving();
-	// A callback that runs only in the life it was made in (pooled objects are reused).
-	std::function<void()> InThisLife(std::function<void()> fn);
+	// A callback that runs fn only in the life it was made in (pooled objects are reused),
+	// for what this zombie owns to keep: its clips, delayed calls and the tweens of its
+	// parts, which never outlive it. fn is called with the zombie as a Self, so it needs
+	// no capture of its own and the whole stays small enough to be held without the heap.
+	template<class Self = ZombieBase, class F>
+	std::function<void()> InThisLife(F fn)
+	{
+		return [self = static_cast<Self *>(this), life = CurrentLife(), fn = std::move(fn)] {
+			if(!self->LiveIn(life))
+				return;
+			if constexpr(std::is_invocable_v<const F &>)
+				fn();
+			else
+				fn(*self);
+		};
+	}
+	// Active and still in that life.
+	bool LiveIn(uint32_t life) const;
+	uint32_t CurrentLife() const;
 	// Plays an attack clip once: its "hit" window (or, lacking one, its "attack" event)
 	// opens the hit box, and onEnd runs once when the clip completes or is replaced.
 	// Returns the clip's track entry while it plays (for an event handler of the kind).

@@ -118,7 +118,7 @@ void ZombieController::ActionDeadPrivate()
 		return;
 	}
 	PlaySound("ZombieDie");
-	PlayAnimation("die", false, 1.f, [this] { FadeOutAndRelease(true, false); });
+	PlayAnimation("die", false, 1.f, InThisLife<ZombieController>([](ZombieController &zombie) { zombie.FadeOutAndRelease(true, false); }));
 	if(characterAnimationControl)
 		characterAnimationControl->SetOrderLayer(0);
 }

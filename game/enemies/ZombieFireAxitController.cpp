@@ -125,7 +125,7 @@ void ZombieFireAxitController::ActionDeadPrivate()
 	isThrowing = false;
 	isThrowBoom = false;
 	PlaySound("ZombieDie");
-	PlayAnimation("die", false, 1.f, [this] { FadeOutAndRelease(true, false); });
+	PlayAnimation("die", false, 1.f, InThisLife<ZombieFireAxitController>([](ZombieFireAxitController &zombie) { zombie.FadeOutAndRelease(true, false); }));
 	if(characterAnimationControl)
 		characterAnimationControl->SetOrderLayer(0);
 }

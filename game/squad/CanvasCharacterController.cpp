@@ -51,6 +51,8 @@ CanvasCharacterController::CanvasCharacterController(engine::Canvas *canvas, eng
 
 void CanvasCharacterController::OnCreate()
 {
+	// The bar of a pooled zombie is made before play; its first hide call is not.
+	PrepareOwnedWork();
 	engine::GameObject &self = Owner();
 	if(!canvas)
 		canvas = self.GetComponent<engine::Canvas>();

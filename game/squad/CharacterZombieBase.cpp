@@ -1013,6 +1013,8 @@ void CharacterZombieBase::DisableAllVFX()
 void CharacterZombieBase::OnCreate()
 {
 	SetupReference();
+	// Its shooting routines and calls start in the middle of a fight.
+	PrepareOwnedWork();
 }
 
 void CharacterZombieBase::OnEnable()

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -120,16 +122,34 @@ TEST(LevelScenario, ALostLevelRevivedByAWatchedAdContinues)
 	engine::Services::ResetAll();
 }
 
-// Steady play allocates nothing per frame: the first level well into its fight (pools
-// filled, every list at its working size), each frame of ten game seconds counted. The
-// squad stands and shoots on its own; the bot is left out because its look-ups of the
-// screens go through the UI's test queries. A zombie's death or a hit may start a tween
-// or an animation callback that allocates, so the mean may reach a small bound, far
-// below one allocation a frame; no single frame may allocate more than a few times.
-TEST(LevelScenario, SteadyPlayDoesNotAllocateEveryFrame)
+// Steady play allocates nothing per frame: a level well into its fight (pools filled,
+// every list at its working size), each frame of ten game seconds counted, with the
+// squad standing and shooting on its own and with the bot playing. Hits, deaths, coin
+// drops and the tweens, clips, routines and calls they start reuse what earlier ones
+// had. With the bot the fight goes further in the same time, and what is left are
+// first times that stop once every pooled object has been out: a pooled zombie or
+// bullet enabled for the first time lists its physics shapes and its body's riders, a
+// new most of path agents or obstacles at once grows the path system's lists, a new
+// most of routines of one frame size running at once adds a frame, and the bot's first
+// look at a larger crowd grows its list of zombie positions.
+struct SteadyCase {
+	int level;
+	bool bot;
+	int64_t allowedTotal;
+	int64_t allowedInAFrame;
+
+	friend void PrintTo(const SteadyCase &c, std::ostream *out)
+	{
+		*out << "level " << c.level << (c.bot ? " with the bot" : " without the bot");
+	}
+};
+
+class SteadyPlay : public testing::TestWithParam<SteadyCase> {};
+
+TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 {
-	engine::Settings settings = LevelRun(1, 1);
-	settings.autoplay = false;
+	engine::Settings settings = LevelRun(GetParam().level, 1);
+	settings.autoplay = GetParam().bot;
 	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
 	engine::MainLoop loop(*engine);
 	loop.RunHeadless(20.f, [&] { return game::HeadlessRunFinished(*engine); });
@@ -148,12 +168,18 @@ TEST(LevelScenario, SteadyPlayDoesNotAllocateEveryFrame)
 		worst = std::max(worst, made);
 	}
 	EXPECT_GE(frames, 250);
-	EXPECT_LE(static_cast<double>(total), 0.05 * static_cast<double>(frames)) << total << " in " << frames << " frames";
-	EXPECT_LE(worst, 4);
+	EXPECT_LE(total, GetParam().allowedTotal) << total << " in " << frames << " frames";
+	EXPECT_LE(worst, GetParam().allowedInAFrame);
 	engine.reset();
 	engine::Services::ResetAll();
 	engine::Log::ResetOnce();
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, SteadyPlay,
+	testing::Values(SteadyCase{1, false, 0, 0}, SteadyCase{1, true, 16, 6}, SteadyCase{4, true, 6, 2}),
+	[](const testing::TestParamInfo<SteadyCase> &info) {
+		return "Level" + std::to_string(info.param.level) + (info.param.bot ? "WithTheBot" : "WithoutTheBot");
+	});
 
 // A won level moves the save on to the next one, and a new start of the app finds it.
 TEST(LevelScenario, TheProgressOfAWinIsSavedAndLoadsBack)

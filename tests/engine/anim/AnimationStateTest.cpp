@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,23 +312,53 @@ TEST_F(AnimationStateTest, MissingSkinFallsBackToDefaultAndIsLoggedOnce)
 	EXPECT_TRUE(capture.Contains("B99-missing"));
 }
 
-// A zombie's steady round of clips (an attack with a hit window, then its walk) reuses
-// the entries it has had: once they exist, playing the round again allocates nothing.
-TEST_F(AnimationStateTest, ReplayedClipsReuseTheirEntriesWithoutAllocating)
+// A zombie's steady round of clips (an attack with a hit window and an end callback
+// holding more than a pointer, then its walk queued after it) reuses the entries and
+// lists it has: a new state plays its very first rounds without allocating, and the
+// callbacks are never copied as they run.
+TEST_F(AnimationStateTest, ClipsPlayedOnAFreshStateAllocateNothing)
 {
-	const auto round = [this] {
-		state.SetAnimation(0, "swing", false);
-		state.Update(0.3f);   // inside the hit window
-		state.SetAnimation(0, "loop2", true);
-		state.Update(0.3f);
+	AnimationState fresh(test::AnimTestSkeleton());
+	int ends = 0;
+	const std::array<int, 8> payload{1, 2, 3, 4, 5, 6, 7, 8};   // too big for a function's own storage
+	std::function<void()> onEnd = [&ends, payload] { ends += payload[0]; };
+	const auto round = [&] {
+		TrackEntry &swing = fresh.SetAnimation(0, "swing", false);
+		swing.onComplete = onEnd;   // the copy into the entry may allocate; running it must not
+		fresh.AddAnimation(0, "loop2", true);
+		fresh.Update(0.3f);   // inside the hit window
+		fresh.Update(0.8f);   // the swing ends, the walk takes over
 	};
-	for(int i = 0; i < 3; ++i)
-		round();
+	// Copying onEnd in allocates by itself, so that copy is counted out of the measure.
+	const int64_t perCopy = [&] {
+		const int64_t before = test::AllocationCount();
+		std::function<void()> copy = onEnd;
+		return test::AllocationCount() - before;
+	}();
+	ASSERT_GT(perCopy, 0);
 	const int64_t before = test::AllocationCount();
-	for(int i = 0; i < 20; ++i)
+	for(int i = 0; i < 21; ++i)
 		round();
-	EXPECT_EQ(test::AllocationCount() - before, 0);
-	EXPECT_EQ(state.GetCurrent(0)->animationName, "loop2");
+	EXPECT_EQ(test::AllocationCount() - before, 21 * perCopy);
+	EXPECT_EQ(ends, 21);
+	EXPECT_EQ(fresh.GetCurrent(0)->animationName, "loop2");
+}
+
+// A running callback may replace or clear itself; the change stands after it returns.
+TEST_F(AnimationStateTest, ACallbackThatReplacesOrClearsItselfKeepsTheChange)
+{
+	int first = 0, second = 0;
+	TrackEntry &loop = state.SetAnimation(0, "loop2", true);
+	loop.onComplete = [&] {
+		++first;
+		state.GetCurrent(0)->onComplete = [&] { ++second; };
+	};
+	loop.onEvent = [&](std::string_view) { state.GetCurrent(0)->onEvent = nullptr; log.push_back("event"); };
+	for(int i = 0; i < 7; ++i)
+		state.Update(0.5f);   // three loops and a half
+	EXPECT_EQ(first, 1);
+	EXPECT_EQ(second, 2);
+	EXPECT_EQ(Count("event"), 1) << "cleared by itself at the first event";
 }
 
 struct CurveCase {

@@ -1,9 +1,11 @@
 #include "engine/routine/DelayedCalls.h"
 
+#include "support/AllocationCounter.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,43 @@ TEST_F(DelayedCallsFixture, ACallMayRescheduleItselfAndCancelOthers)
 	Frames(50);
 	EXPECT_EQ(ticks, 3);
 	EXPECT_TRUE(log.empty());
+}
+
+// Names short enough to be held in the call and longer ones are told apart exactly (a
+// name that is a prefix of another is another name), and short names of calls made
+// again and again never allocate.
+TEST_F(DelayedCallsFixture, NamesOfEveryLengthMatchOnlyThemselves)
+{
+	for(const std::string &name : {std::string("Hide"), std::string("DelayFollowPlayer"), std::string(40, 'n'),
+			std::string(41, 'n'), std::string(90, 'n')})
+	{
+		SCOPED_TRACE(name.size());
+		const std::string prefix = name.substr(0, name.size() - 1);
+		calls.Invoke(name, 0.1f, Record("first"));
+		calls.Invoke(prefix, 0.1f, Record("prefix"));
+		calls.Invoke(name, 0.1f, Record(name));
+		EXPECT_EQ(calls.Count(), 2);
+		EXPECT_TRUE(calls.IsInvoking(name));
+		calls.CancelInvoke(prefix);
+		EXPECT_TRUE(calls.IsInvoking(name));
+		EXPECT_FALSE(calls.IsInvoking(prefix));
+		Frames(6);
+		ASSERT_EQ(log.size(), 1u);
+		EXPECT_EQ(log.front(), name);
+		log.clear();
+	}
+	int ran = 0;
+	const auto hit = [&] {
+		calls.Invoke("HideHealth", 0.05f, [&ran] { ++ran; });
+		calls.Invoke("DelayFollowPlayer", 0.05f, [&ran] { ++ran; });
+		Frames(3);
+	};
+	hit();
+	const int64_t before = test::AllocationCount();
+	for(int i = 0; i < 10; ++i)
+		hit();
+	EXPECT_EQ(test::AllocationCount(), before);
+	EXPECT_EQ(ran, 22);
 }
 
 } // namespace

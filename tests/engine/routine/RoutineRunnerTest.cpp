@@ -343,6 +343,31 @@ Routine WaitLong(int *resumes)
 	++*resumes;
 }
 
+Routine WaitShort(int *ends)
+{
+	co_await engine::WaitSeconds(0.01f);
+	++*ends;
+}
+
+// A wander or a spawn wave starts a routine in the middle of play: the frames of ended
+// routines are taken again by the next ones, so starting them no longer allocates.
+TEST_F(RoutineFixture, RoutinesStartedAfterOthersEndedAllocateNothing)
+{
+	int ends = 0;
+	const auto wave = [&] {
+		for(int i = 0; i < 50; ++i)
+			runner.Start(WaitShort(&ends));
+		Frames(2);
+	};
+	wave();
+	ASSERT_EQ(runner.Count(), 0);
+	const int64_t before = test::AllocationCount();
+	for(int i = 0; i < 5; ++i)
+		wave();
+	EXPECT_EQ(test::AllocationCount(), before);
+	EXPECT_EQ(ends, 300);
+}
+
 TEST_F(RoutineFixture, ResumingTenThousandWaitingRoutinesAllocatesNothing)
 {
 	int resumes = 0;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -307,6 +308,35 @@ TEST_F(TweenFixture, SteadyStepsAllocateNothing)
 	Frames(100);
 	EXPECT_EQ(test::AllocationCount(), before);
 	EXPECT_EQ(runner.Count(), 1001);
+}
+
+// A health bar's fill slides on every hit and a dead zombie fades: tweens started
+// again and again once others have ended take back the storage of the ended ones,
+// whatever their kind; only the calls' own captures could still allocate, and these
+// hold a pointer.
+TEST_F(TweenFixture, TweensStartedAfterOthersEndedAllocateNothing)
+{
+	std::vector<float> fills(200, 0.f);
+	engine::Vec3 scale{1.f, 1.f, 1.f};
+	engine::Colour tint;
+	engine::Vec3 *scaled = &scale;
+	engine::Colour *tinted = &tint;
+	const auto wave = [&] {
+		for(float &fill : fills)
+			FloatTo(&fill, fill + 1.f, 0.1f);
+		runner.Punch(2, [scaled] { return *scaled; }, [scaled](engine::Vec3 v) { *scaled = v; }, {0.2f, 0.2f, 0.f}, 0.1f);
+		runner.Colour(3, [tinted] { return *tinted; }, [tinted](engine::Colour c) { *tinted = c; },
+			engine::Colour{1.f, 1.f, 1.f, 0.f}, 0.1f);
+		Frames(6);
+	};
+	wave();
+	ASSERT_EQ(runner.Count(), 0);
+	const int64_t before = test::AllocationCount();
+	for(int i = 0; i < 5; ++i)
+		wave();
+	EXPECT_EQ(test::AllocationCount(), before);
+	EXPECT_EQ(fills.front(), 6.f);
+	EXPECT_EQ(tint.a, 0.f);
 }
 
 } // namespace
