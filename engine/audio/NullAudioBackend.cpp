@@ -10,7 +10,16 @@ void NullAudioBackend::AddClip(int clip, const AudioClipData &data)
 		return;
 	if(clips.size() <= static_cast<size_t>(clip))
 		clips.resize(static_cast<size_t>(clip) + 1);
-	clips[static_cast<size_t>(clip)] = {std::string(data.name), data.length, data.samples.size()};
+	clips[static_cast<size_t>(clip)] = {names.emplace_back(data.name), data.length, data.samples.size()};
+}
+
+void NullAudioBackend::Record(const AudioEvent &event)
+{
+	// Dropping the older half at once keeps the cost per sound constant and the storage
+	// at its first full size.
+	if(events.size() >= 2 * kKeptEvents)
+		events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(kKeptEvents));
+	events.push_back(event);
 }
 
 void NullAudioBackend::Play(int channel, int clip, AudioEventKind kind, bool loop, float volume)
@@ -18,7 +27,7 @@ void NullAudioBackend::Play(int channel, int clip, AudioEventKind kind, bool loo
 	if(!Valid(channel) || clip < 0 || static_cast<size_t>(clip) >= clips.size())
 		return;
 	channels[static_cast<size_t>(channel)] = {clip, loop, false, volume, 0.0};
-	events.push_back({realTime, kind, clips[static_cast<size_t>(clip)].name, channel, volume});
+	Record({realTime, kind, clips[static_cast<size_t>(clip)].name, channel, volume});
 }
 
 void NullAudioBackend::Stop(int channel)
@@ -26,7 +35,7 @@ void NullAudioBackend::Stop(int channel)
 	if(!IsPlaying(channel))
 		return;
 	Channel &state = channels[static_cast<size_t>(channel)];
-	events.push_back({realTime, AudioEventKind::Stop, clips[static_cast<size_t>(state.clip)].name, channel, state.volume});
+	Record({realTime, AudioEventKind::Stop, clips[static_cast<size_t>(state.clip)].name, channel, state.volume});
 	state = Channel{};
 }
 

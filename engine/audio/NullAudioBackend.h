@@ -3,24 +3,28 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <array>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
-// What the null backend saw: one entry per play or stop, stamped with real time.
+// What the null backend saw: one entry per play or stop, stamped with real time. The
+// name lives as long as the backend.
 struct AudioEvent {
 	double realTime = 0.0;
 	AudioEventKind kind = AudioEventKind::Effect;
-	std::string name;
+	std::string_view name;
 	int channel = -1;
 	float volume = 0.f;
 };
 
 // A backend without sound: headless runs and tests. It knows each clip's length, so a
 // one-shot stops playing once that much unpaused real time has passed, and it records
-// every play and stop. Normally it asks for no rendering; a render rate can be given
-// so that tests exercise the synthesiser through AudioSystem.
+// the most recent plays and stops (a headless run plays thousands of sounds, so older
+// ones are let go). Normally it asks for no rendering; a render rate can be given so
+// that tests exercise the synthesiser through AudioSystem.
 class NullAudioBackend : public AudioBackend {
 public:
 	explicit NullAudioBackend(int renderRate = 0);
@@ -34,6 +38,8 @@ public:
 	bool IsPlaying(int channel) const override;
 	void Update(float realDelta) override;
 
+	static constexpr size_t kKeptEvents = 2048;
+	// At least the last kKeptEvents, oldest first.
 	const std::vector<AudioEvent> &Events() const { return events; }
 	void ClearEvents() { events.clear(); }
 	double RealTime() const { return realTime; }
@@ -46,7 +52,7 @@ public:
 
 private:
 	struct Clip {
-		std::string name;
+		std::string_view name;   // into names
 		float length = 0.f;
 		size_t samples = 0;
 	};
@@ -59,10 +65,12 @@ private:
 	};
 
 	bool Valid(int channel) const { return channel >= 0 && channel < kAudioChannelCount; }
+	void Record(const AudioEvent &event);
 
 	int renderRate = 0;
 	double realTime = 0.0;
 	std::vector<Clip> clips;
+	std::deque<std::string> names;   // stable, so that clips and events can point into it
 	std::array<Channel, kAudioChannelCount> channels;
 	std::vector<AudioEvent> events;
 };

@@ -142,6 +142,7 @@ PhysicsNode *PhysicsWorldImpl::EnsureNode(GameObject &object)
 	}
 	nodes.push_back(std::make_unique<PhysicsNode>(*this, object));
 	PhysicsNode *node = nodes.back().get();
+	node->riders.reserve(2);
 	object.GetTransform().SetListener(node);
 	return node;
 }
@@ -341,6 +342,9 @@ void PhysicsWorldImpl::RegisterCollider(Collider2D &c)
 		RegisterRigidbody(*rb);
 	}
 	c.binding = std::make_unique<ColliderBinding>();
+	// Made here, with the object, rather than at a pooled object's first use in play (a
+	// capsule is three shapes).
+	c.binding->fixtures.reserve(3);
 	c.binding->own = own;
 	c.id = nextColliderId++;
 	colliders.emplace_back(c.id, &c);

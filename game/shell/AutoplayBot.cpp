@@ -204,6 +204,7 @@ void AutoplayBot::Look(engine::Vec2 centre)
 	if(!physics)
 		return;
 	physics->OverlapCircle(centre, kSightRadius, engine::LayerMask::All(), true, seen);
+	zombies.reserve(seen.size());
 	for(engine::Collider2D *collider : seen)
 	{
 		engine::GameObject *object = collider->BodyObject();

@@ -135,6 +135,26 @@ TEST_F(AudioSystemTest, WhenAllChannelsAreBusyTheOldestOneShotStops)
 	EXPECT_EQ(backend->ChannelClip(loop), "Engine");
 }
 
+// A headless run plays thousands of sounds: the record keeps the recent ones, named,
+// and stops growing.
+TEST_F(AudioSystemTest, TheNullBackendKeepsTheRecentSoundsAndStopsGrowing)
+{
+	constexpr size_t kKept = engine::NullAudioBackend::kKeptEvents;
+	size_t largest = 0;
+	for(size_t i = 0; i < 5 * kKept; ++i)
+	{
+		audio->PlayEffect(i % 2 == 0 ? "Shot" : "Long");
+		audio->Update(0.01f);
+		largest = std::max(largest, backend->Events().size());
+	}
+	EXPECT_LE(largest, 2 * kKept);
+	EXPECT_GE(backend->Events().size(), kKept);
+	EXPECT_EQ(backend->Events().back().name, "Long");
+	EXPECT_EQ(std::count_if(backend->Events().begin(), backend->Events().end(),
+				  [](const engine::AudioEvent &e) { return e.name == "Shot" || e.name == "Long"; }),
+		static_cast<std::ptrdiff_t>(backend->Events().size()));
+}
+
 TEST_F(AudioSystemTest, AOneShotEndsAfterItsLengthAndItsChannelIsFreedForTheNext)
 {
 	EXPECT_FLOAT_EQ(audio->ClipLength("Shot"), 0.2f);
