@@ -17,6 +17,8 @@ void NullAudioBackend::Record(const AudioEvent &event)
 {
 	// Dropping the older half at once keeps the cost per sound constant and the storage
 	// at its first full size.
+	if(events.capacity() < 2 * kKeptEvents)
+		events.reserve(2 * kKeptEvents);
 	if(events.size() >= 2 * kKeptEvents)
 		events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(kKeptEvents));
 	events.push_back(event);

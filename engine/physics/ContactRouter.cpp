@@ -23,6 +23,18 @@ bool IsTriggerPair(const Collider2D &a, const Collider2D &b)
 
 } // namespace
 
+ContactRouter::ContactRouter()
+{
+	touching.reserve(kReservedPairs);
+	next.reserve(kReservedPairs);
+	current.reserve(kReservedPairs);
+	enters.reserve(kReservedPairs);
+	stays.reserve(kReservedPairs);
+	diffExits.reserve(kReservedPairs);
+	queuedExits.reserve(kReservedPairs);
+	exitBatch.reserve(kReservedPairs);
+}
+
 void ContactRouter::BeginStep()
 {
 	current.clear();

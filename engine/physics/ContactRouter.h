@@ -19,6 +19,11 @@ struct Contact;
 // buffers are kept between steps, so a steady scene allocates nothing here.
 class ContactRouter {
 public:
+	// Room for a crowd's worth of pairs from the start, so that a fight that is still
+	// gathering does not grow the buffers step after step.
+	static constexpr size_t kReservedPairs = 256;
+	ContactRouter();
+
 	// Starts collecting the pairs touching after a step.
 	void BeginStep();
 	// One touching fixture pair; normal points from a to b. Repeats of a collider pair

@@ -8,10 +8,18 @@ namespace engine {
 namespace {
 
 constexpr size_t kMinTable = 64;
+// As the contact router's pairs: room for a gathering crowd from the start.
+constexpr size_t kReserved = 256;
 
 int LayerOf(const b2Fixture &f) { return std::countr_zero(f.GetFilterData().categoryBits); }
 
 } // namespace
+
+TouchingContacts::TouchingContacts(const std::array<uint16_t, 16> &eventMasks) : eventMasks(eventMasks)
+{
+	list.reserve(kReserved);
+	table.assign(kReserved * 2, Slot{});
+}
 
 bool TouchingContacts::Reported(const b2Fixture &a, const b2Fixture &b) const
 {

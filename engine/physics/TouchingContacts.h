@@ -21,7 +21,7 @@ namespace engine {
 class TouchingContacts final : public b2ContactListener {
 public:
 	// The event matrix row per layer: bit b of row a set when a-b collisions are reported.
-	explicit TouchingContacts(const std::array<uint16_t, 16> &eventMasks) : eventMasks(eventMasks) {}
+	explicit TouchingContacts(const std::array<uint16_t, 16> &eventMasks);
 
 	void BeginContact(b2Contact *contact) override;
 	void EndContact(b2Contact *contact) override;
