@@ -53,6 +53,11 @@ void Component::ResumeOwnedWork()
 		invokes->Update();
 }
 
+bool Component::HasOwnedWork() const
+{
+	return (routines && routines->Count() > 0) || (invokes && invokes->Count() > 0);
+}
+
 bool Component::CanStartWork(const char *what) const
 {
 	if(owner && owner->ActiveInHierarchy() && !owner->IsPendingDestroy() && !destroyed)
@@ -71,11 +76,17 @@ void Component::MakeRunners()
 	GetScene().RegisterRunner(*this);
 }
 
+void Component::NoteWork()
+{
+	MakeRunners();
+	GetScene().MarkRunnerBusy(*this);
+}
+
 RoutineId Component::StartRoutine(Routine routine)
 {
 	if(!CanStartWork("routine"))
 		return RoutineId::None;
-	MakeRunners();
+	NoteWork();
 	return routines->Start(std::move(routine));
 }
 
@@ -83,7 +94,7 @@ RoutineId Component::StartRoutine(std::string_view name, Routine routine)
 {
 	if(!CanStartWork("routine"))
 		return RoutineId::None;
-	MakeRunners();
+	NoteWork();
 	return routines->Start(name, std::move(routine));
 }
 
@@ -112,7 +123,7 @@ void Component::Invoke(std::string_view name, float delay, std::function<void()>
 {
 	if(!CanStartWork("delayed call"))
 		return;
-	MakeRunners();
+	NoteWork();
 	invokes->Invoke(name, delay, std::move(fn), kind);
 }
 
@@ -120,7 +131,7 @@ CallId Component::InvokeAfter(float delay, std::function<void()> fn, TimeKind ki
 {
 	if(!CanStartWork("delayed call"))
 		return CallId::None;
-	MakeRunners();
+	NoteWork();
 	return invokes->InvokeAfter(delay, std::move(fn), kind);
 }
 

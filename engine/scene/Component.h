@@ -138,8 +138,11 @@ private:
 	// Stops the routines and delayed calls this component owns (deactivation, destroy).
 	void StopOwnedWork();
 	void ResumeOwnedWork();
+	bool HasOwnedWork() const;
 	bool CanStartWork(const char *what) const;
 	void MakeRunners();
+	// Makes the runners and tells the scene this component has work to resume.
+	void NoteWork();
 
 	static constexpr size_t kNoDynamicType = static_cast<size_t>(-1);
 	static constexpr uint8_t kIdleFixedUpdate = 1;
@@ -163,6 +166,7 @@ private:
 	std::vector<std::function<void()>> destroyCleanups;
 	std::unique_ptr<RoutineRunner> routines;
 	std::unique_ptr<DelayedCalls> invokes;
+	size_t runnerSlot = 0;   // index in the scene's list of runners, once it has runners
 };
 
 // The engine's entry points into component hooks. Only engine systems use this: it

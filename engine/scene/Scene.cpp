@@ -194,7 +194,35 @@ void Scene::QueueStart(Component &c)
 	startQueue.push_back(&c);
 }
 
-void Scene::RegisterRunner(Component &c) { runners.push_back(&c); }
+void Scene::RegisterRunner(Component &c)
+{
+	c.runnerSlot = runners.size();
+	runners.push_back(&c);
+	runnerBusy.push_back(1);
+}
+
+void Scene::CompactRunners()
+{
+	size_t kept = 0;
+	for(size_t i = 0; i < runners.size(); ++i)
+	{
+		Component *r = runners[i];
+		if(!r || (r->owner->pendingDestroy && r->destroyed))
+			continue;
+		r->runnerSlot = kept;
+		runners[kept] = r;
+		runnerBusy[kept] = runnerBusy[i];
+		++kept;
+	}
+	runners.resize(kept);
+	runnerBusy.resize(kept);
+}
+
+void Scene::MarkRunnerBusy(const Component &c)
+{
+	if(c.runnerSlot < runners.size() && runners[c.runnerSlot] == &c)
+		runnerBusy[c.runnerSlot] = 1;
+}
 
 void Scene::RunStartPoint()
 {
@@ -247,11 +275,21 @@ void Scene::RunLateUpdate(const FrameTime &time) { SCENE_PHASE(OnLateUpdate(time
 void Scene::RunRoutines()
 {
 	// Runners are resumed in the order their components first started routines; a
-	// component that went inactive has had its routines stopped already.
-	snapshot.assign(runners.begin(), runners.end());
-	for(Component *c : snapshot)
-		if(c && !c->destroyed)
-			c->ResumeOwnedWork();
+	// component that went inactive has had its routines stopped already. Runners made
+	// during the pass wait for the next frame; work given to a later runner during the
+	// pass runs in it.
+	const size_t count = runners.size();
+	for(size_t i = 0; i < count; ++i)
+	{
+		if(!runnerBusy[i])
+			continue;
+		Component *c = runners[i];
+		if(!c || c->destroyed)
+			continue;
+		c->ResumeOwnedWork();
+		if(!c->HasOwnedWork())
+			runnerBusy[i] = 0;
+	}
 }
 
 void Scene::FreeObject(GameObject &object)
@@ -316,10 +354,7 @@ void Scene::ProcessDestroyQueue()
 				}
 				engine.NotifyObjectDestroyed(object);
 			}
-			for(Component *&r : runners)
-				if(r && r->owner->pendingDestroy && r->destroyed)
-					r = nullptr;
-			std::erase(runners, nullptr);
+			CompactRunners();
 			for(auto &s : startQueue)
 				if(s && s->destroyed)
 					s = nullptr;

@@ -68,6 +68,8 @@ private:
 	void RemoveActive(Component &c);
 	void QueueStart(Component &c);
 	void RegisterRunner(Component &c);
+	void MarkRunnerBusy(const Component &c);
+	void CompactRunners();
 	void CompactActive();
 	// Takes c out of a per-frame phase whose hook it turned out not to have.
 	void DropFromPhase(Component &c, size_t phase);
@@ -87,6 +89,9 @@ private:
 	std::vector<Component *> startQueue;
 	std::vector<Component *> startSnapshot;
 	std::vector<Component *> runners;                   // components that own routines or delayed calls
+	// Per runner: it may have work. An idle runner costs nothing per frame: pooled
+	// objects make their runners up front and most of them wait with none.
+	std::vector<uint8_t> runnerBusy;
 	std::vector<GameObject *> destroyQueue;
 	std::vector<GameObject *> destroyBatch;
 	uint64_t nextSequence = 1;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Counts its ticks in a routine and reports when the routine's frame is destroyed.
@@ -44,6 +47,36 @@ TEST(ComponentWork, RoutinesRunOnGameTimeAndStopWhenTheObjectIsReleased)
 	scene.RunFrames(200);
 	EXPECT_EQ(ticker.ticks, 1);
 	EXPECT_FALSE(ticker.finished);
+}
+
+// Components whose work is done are skipped until they get more; a call handed to a
+// sleeping component by another one's call runs at the next frame.
+TEST(ComponentWork, IdleComponentsWakeWhenGivenWorkAgainAndLaterOnesRunInTheSameFrame)
+{
+	test::HeadlessScene scene;
+	auto &first = scene.Create("first").AddComponent<Ticker>();
+	auto &second = scene.Create("second").AddComponent<Ticker>();
+	std::vector<std::string> calls;
+	first.Invoke("a", 0.f, [&] { calls.push_back("first"); });
+	second.Invoke("b", 0.f, [&] { calls.push_back("second"); });
+	scene.RunFrames(3);
+	ASSERT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+
+	// Both idle now; the first wakes and hands the second a call due at once.
+	calls.clear();
+	first.Invoke("c", 0.f, [&] {
+		calls.push_back("first");
+		second.Invoke("d", 0.f, [&] { calls.push_back("second"); });
+	});
+	scene.RunFrames(1);
+	EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+	scene.RunFrames(1);
+	EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+	// A routine started on a long-idle component runs.
+	scene.RunFrames(20);
+	second.StartRoutine(second.Tick());
+	scene.RunFrames(60);
+	EXPECT_EQ(second.ticks, 1);
 }
 
 TEST(ComponentWork, StartingWorkOnAnInactiveObjectIsANoOp)
