@@ -1,13 +1,11 @@
 #include "engine/physics/TouchingContacts.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace engine {
 
 namespace {
 
-constexpr size_t kMinTable = 64;
 // As the contact router's pairs: room for a gathering crowd from the start.
 constexpr size_t kReserved = 256;
 
@@ -66,8 +64,6 @@ size_t TouchingContacts::Home(const b2Contact *contact) const
 
 size_t TouchingContacts::Find(const b2Contact *contact) const
 {
-	if(table.empty())
-		return 0;
 	for(size_t i = Home(contact);; i = (i + 1) & (table.size() - 1))
 	{
 		if(table[i].contact == contact)
@@ -122,7 +118,7 @@ void TouchingContacts::Grow()
 {
 	std::vector<Slot> old;
 	old.swap(table);
-	table.assign(std::max(kMinTable, old.size() * 2), Slot{});
+	table.assign(old.size() * 2, Slot{});
 	for(const Slot &slot : old)
 		if(slot.contact)
 		{

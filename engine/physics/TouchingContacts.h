@@ -49,7 +49,7 @@ private:
 
 	const std::array<uint16_t, 16> &eventMasks;
 	std::vector<b2Contact *> list;
-	// Open addressing with linear probing, a power of two in size, at most half full.
+	// Open addressing with linear probing, a power of two in size (never empty), at most half full.
 	std::vector<Slot> table;
 	bool stale = false;
 };

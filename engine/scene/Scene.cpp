@@ -207,7 +207,7 @@ void Scene::CompactRunners()
 	for(size_t i = 0; i < runners.size(); ++i)
 	{
 		Component *r = runners[i];
-		if(!r || (r->owner->pendingDestroy && r->destroyed))
+		if(r->owner->pendingDestroy && r->destroyed)
 			continue;
 		r->runnerSlot = kept;
 		runners[kept] = r;
@@ -284,7 +284,7 @@ void Scene::RunRoutines()
 		if(!runnerBusy[i])
 			continue;
 		Component *c = runners[i];
-		if(!c || c->destroyed)
+		if(c->destroyed)
 			continue;
 		c->ResumeOwnedWork();
 		if(!c->HasOwnedWork())

@@ -625,7 +625,7 @@ engine::TrackEntry *ZombieBase::PlayAttackAnimation(std::string_view name, float
 		entry->onInterrupt = end;
 	else
 		entry->onInterrupt = [this, life, attack] {
-			if(Owner().ActiveInHierarchy() && Owner().Life() == life && attack == attackSerial && attackCollider)
+			if(LiveIn(life) && attack == attackSerial && attackCollider)
 				attackCollider->CloseHit();
 		};
 	const engine::AnimationData *clip = entry->Animation();
@@ -643,7 +643,7 @@ void ZombieBase::FinishAttackClip(uint32_t life, uint32_t attack)
 	// A callback of an earlier attack, or one that already ran.
 	if(attack != attackSerial || attack == attackEndedSerial)
 		return;
-	if(!Owner().ActiveInHierarchy() || Owner().Life() != life)
+	if(!LiveIn(life))
 	{
 		// The attack's life is over: its end belongs to no one now.
 		if(Owner().Life() != life)
