@@ -228,13 +228,15 @@ void BM_ZombieHorde(benchmark::State &state)
 		state.PauseTiming();
 		GameHorde game(*level);
 		game.Spawn(count);
-		// Risen and chasing, the flow field built, every list at its working size.
-		for(int i = 0; i < kWarmUpSteps; ++i)
-			game.world.Step();
+		// The bare crowd is built with the zombies and follows them from the first step,
+		// so both worlds have made and dropped the same contacts when the measurement
+		// starts. The warm-up sees them risen and chasing, the flow field built and every
+		// list at its working size.
 		BareHorde bare(game);
-		for(int i = 0; i < kWarmUpSteps / 4; ++i)
+		for(int i = 0; i < kWarmUpSteps; ++i)
 		{
-			bare.Follow(game, i == 0);
+			game.world.Step();
+			bare.Follow(game, true);
 			bare.world.Step(kStep, 8, 3);
 		}
 		const int64_t before = bench::AllocationCount();

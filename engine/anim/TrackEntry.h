@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/BlockArena.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +18,8 @@ struct AnimationData;
 // clip's completion delivered), so callers set its fields at once. trackTime is the
 // entry's own clock; a caller may copy another entry's into it to play in step.
 struct TrackEntry {
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	float timeScale = 1.f;
 	bool loop = false;
 	float trackTime = 0.f;

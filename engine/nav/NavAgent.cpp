@@ -77,8 +77,9 @@ void NavAgent::SetBody(NavBody *newBody)
 void NavAgent::OnCreate()
 {
 	system = NavSystem::Find(GetEngine(), "NavAgent");
-	// Most paths are a handful of corners; reserving here keeps searches in play from allocating.
-	waypoints.reserve(16);
+	// Most paths are a handful of corners, a long way round a large level a few dozen;
+	// reserving here keeps searches in play from allocating.
+	waypoints.reserve(64);
 }
 
 void NavAgent::OnEnable()

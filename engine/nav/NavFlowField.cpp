@@ -80,6 +80,8 @@ void NavFlowField::Relax(const NavGrid &grid, int cell, Push &&push)
 void NavFlowField::SpreadByBuckets(const NavGrid &grid, size_t bucketCount)
 {
 	const size_t cells = distance.size();
+	// The ring grows with the widest penalty the crowd stamps; made at its largest once.
+	bucketHead.reserve(static_cast<size_t>(kMaxBuckets) + 1);
 	bucketHead.assign(bucketCount, -1);
 	linkNext.resize(cells);
 	linkPrev.resize(cells);

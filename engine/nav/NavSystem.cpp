@@ -59,6 +59,13 @@ bool NavSystem::Unlist(std::vector<T *> &list, T &item)
 	return true;
 }
 
+NavSystem::NavSystem()
+{
+	agents.reserve(kReservedMembers);
+	obstacles.reserve(kReservedMembers);
+	goals.reserve(kReservedMembers);
+}
+
 NavSystem *NavSystem::Find(Engine &engine, const char *asker)
 {
 	NavSystem *system = engine.FindSystem<NavSystem>();

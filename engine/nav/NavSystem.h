@@ -25,6 +25,11 @@ public:
 	static constexpr int kMaxSearchesPerStep = 32;
 	static constexpr Micros kRefreshInterval = 200'000;   // obstacles and flow field
 	static constexpr int kLineOfSightCells = 12;
+	// Room in the member lists from the start: a level's zombies come and go through
+	// play, and a list growing at a new most-ever count would reach the heap mid-fight.
+	static constexpr size_t kReservedMembers = 512;
+
+	NavSystem();
 
 	// The system registered on the engine; null (logged once per asker) when missing.
 	static NavSystem *Find(Engine &engine, const char *asker);

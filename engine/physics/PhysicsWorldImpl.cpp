@@ -109,6 +109,8 @@ PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 	// (shots are triggers, which never take part): it runs once a bullet body exists.
 	world.SetContinuousPhysics(false);
 	world.SetContactListener(&touchingContacts);
+	// Room for a crowd's worth of objects moved by code between two steps.
+	dirtyNodes.reserve(256);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl()

@@ -3,6 +3,7 @@
 // Private to engine/physics: the Box2D side of the physics world. Only .cpp files of
 // this folder include it, so no Box2D type reaches another module.
 
+#include "engine/core/BlockArena.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRouter.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -32,6 +33,8 @@ PhysicsWorld *FindPhysicsWorld(Component &component);
 // so writes there (and moves of ancestors) teleport the body and recheck the placement
 // of the colliders. Lives until the object is destroyed.
 struct PhysicsNode final : TransformListener {
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	PhysicsNode(PhysicsWorldImpl &impl, GameObject &object) : impl(impl), object(object) {}
 	void OnTransformWritten(TransformWrite what) override;
 
@@ -52,6 +55,8 @@ struct PhysicsNode final : TransformListener {
 // its fixtures, and the placement of its object's local space in that body's space
 // when the fixtures were built.
 struct ColliderBinding {
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	PhysicsNode *own = nullptr;
 	PhysicsNode *bodyNode = nullptr;
 	std::vector<b2Fixture *> fixtures;

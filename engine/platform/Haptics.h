@@ -23,7 +23,8 @@ class Haptics {
 public:
 	static constexpr std::size_t kMaxRecorded = 4096;
 
-	explicit Haptics(RumbleDevice *device = nullptr) : device(device) {}
+	// The record is made at its full size: hits ask for feedback all through play.
+	explicit Haptics(RumbleDevice *device = nullptr) : device(device) { requests.reserve(kMaxRecorded); }
 
 	void Play(std::string_view label, float strength, int milliseconds);
 	void SetDevice(RumbleDevice *newDevice) { device = newDevice; }

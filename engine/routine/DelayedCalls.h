@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockArena.h"
 #include "engine/routine/Deadline.h"
 #include "engine/routine/TimeKind.h"
 
@@ -23,6 +24,8 @@ enum class CallId : uint64_t { None = 0 };
 // Calls capture handles, not raw pointers, to other objects.
 class DelayedCalls {
 public:
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	explicit DelayedCalls(const FrameClock &clock);
 	DelayedCalls(const DelayedCalls &) = delete;
 	DelayedCalls &operator=(const DelayedCalls &) = delete;

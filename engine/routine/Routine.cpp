@@ -1,59 +1,15 @@
 #include "engine/routine/Routine.h"
 
-#include <array>
-#include <new>
+#include "engine/core/BlockArena.h"
 
 namespace engine {
 
-namespace {
+// Frames come from the block arena: a routine started on every hit or death reuses the
+// frame of one that ended, and a new most-ever count of routines takes a block from a
+// chunk already there rather than from the heap.
+void *Routine::promise_type::operator new(std::size_t size) { return BlockArena::Allocate(size); }
 
-// Frames are kept in blocks of whole steps of kFrameStep bytes; larger ones go to the
-// heap each time. Main thread only, like the routines.
-constexpr std::size_t kFrameStep = 64;
-constexpr std::size_t kFrameSizes = 32;
-
-struct FreeFrame {
-	FreeFrame *next;
-};
-
-std::array<FreeFrame *, kFrameSizes> freeFrames{};
-
-// The free list for frames of that size, or kFrameSizes when they are not kept.
-std::size_t FrameSizeIndex(std::size_t size)
-{
-	const std::size_t index = (size + kFrameStep - 1) / kFrameStep;
-	return index > 0 && index <= kFrameSizes ? index - 1 : kFrameSizes;
-}
-
-} // namespace
-
-void *Routine::promise_type::operator new(std::size_t size)
-{
-	const std::size_t index = FrameSizeIndex(size);
-	if(index == kFrameSizes)
-		return ::operator new(size);
-	if(FreeFrame *frame = freeFrames[index])
-	{
-		freeFrames[index] = frame->next;
-		return frame;
-	}
-	return ::operator new((index + 1) * kFrameStep);
-}
-
-void Routine::promise_type::operator delete(void *frame, std::size_t size) noexcept
-{
-	if(!frame)
-		return;
-	const std::size_t index = FrameSizeIndex(size);
-	if(index == kFrameSizes)
-	{
-		::operator delete(frame);
-		return;
-	}
-	auto *free = static_cast<FreeFrame *>(frame);
-	free->next = freeFrames[index];
-	freeFrames[index] = free;
-}
+void Routine::promise_type::operator delete(void *frame, std::size_t size) noexcept { BlockArena::Release(frame, size); }
 
 Awaiter WaitSeconds(float seconds) { return Awaiter(Awaiter::Kind::Time, TimeKind::Scaled, seconds); }
 Awaiter WaitRealSeconds(float seconds) { return Awaiter(Awaiter::Kind::Time, TimeKind::Real, seconds); }

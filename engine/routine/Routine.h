@@ -119,8 +119,8 @@ public:
 	WaitAwaitable await_transform(Awaiter awaiter) noexcept { return WaitAwaitable{std::move(awaiter)}; }
 	ChildAwaitable await_transform(Routine child) noexcept { return ChildAwaitable{std::move(child)}; }
 
-	// Frames come from free lists of blocks by size and go back to them: routines start
-	// all through play (a wander, a spawn wave), and their frames then stop reaching the heap.
+	// Frames come from the block arena and go back to it: routines start all through play
+	// (a wander, a spawn wave), and their frames then stop reaching the heap.
 	static void *operator new(std::size_t size);
 	static void operator delete(void *frame, std::size_t size) noexcept;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockArena.h"
 #include "engine/routine/Deadline.h"
 #include "engine/routine/Routine.h"
 
@@ -22,6 +23,8 @@ enum class RoutineId : uint64_t { None = 0 };
 // object is deactivated or destroyed. Neither copied nor moved: routines point at it.
 class RoutineRunner {
 public:
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	explicit RoutineRunner(const FrameClock &clock);
 	~RoutineRunner();
 	RoutineRunner(const RoutineRunner &) = delete;

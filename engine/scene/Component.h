@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockArena.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Vec.h"
 #include "engine/routine/DelayedCalls.h"
@@ -43,6 +44,8 @@ struct Contact {
 //      subscriptions stop with it) -> destroy (once).
 class Component {
 public:
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	Component() = default;
 	virtual ~Component();
 	Component(const Component &) = delete;

@@ -116,6 +116,8 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
 	Component &c = *component;
 	c.owner = this;
+	// Numbered now, while objects are made, not at the first look-up in play.
+	c.DynamicTypeIndex();
 	components.push_back(std::move(component));
 	if(building || pendingDestroy)
 		return;

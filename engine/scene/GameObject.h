@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/BlockArena.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Tags.h"
 #include "engine/scene/Transform.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,16 +27,28 @@ class Scene;
 template<class T>
 T *CastComponent(Component *c)
 {
-	constexpr std::ptrdiff_t unknown = PTRDIFF_MIN;
+	// Per dynamic class: 0 not looked at yet, notT not a T, else the offset plus one
+	// (offsets are multiples of the alignment, so never -1). The first 256 classes are
+	// kept in static storage, so that a type first looked for in the middle of play (a
+	// pickup dropped by the first death of its kind) needs no heap then.
 	constexpr std::ptrdiff_t notT = PTRDIFF_MAX;
-	static std::vector<std::ptrdiff_t> offsets;
+	constexpr size_t room = 256;
+	static std::array<std::ptrdiff_t, room> known{};
+	static std::vector<std::ptrdiff_t> more;
 	const size_t index = c->DynamicTypeIndex();
-	if(index >= offsets.size())
-		offsets.resize(index + 1, unknown);
-	else if(const std::ptrdiff_t offset = offsets[index]; offset != unknown)
-		return offset == notT ? nullptr : reinterpret_cast<T *>(reinterpret_cast<char *>(c) + offset);
+	std::ptrdiff_t *slot = nullptr;
+	if(index < room)
+		slot = &known[index];
+	else
+	{
+		if(index - room >= more.size())
+			more.resize(index - room + 1, 0);
+		slot = &more[index - room];
+	}
+	if(const std::ptrdiff_t seen = *slot; seen != 0)
+		return seen == notT ? nullptr : reinterpret_cast<T *>(reinterpret_cast<char *>(c) + (seen - 1));
 	T *t = dynamic_cast<T *>(c);
-	offsets[index] = t ? reinterpret_cast<char *>(t) - reinterpret_cast<char *>(c) : notT;
+	*slot = t ? reinterpret_cast<char *>(t) - reinterpret_cast<char *>(c) + 1 : notT;
 	return t;
 }
 
@@ -44,6 +58,8 @@ T *CastComponent(Component *c)
 // pooled object is reset before the pool hands it out.
 class GameObject final {
 public:
+	ENGINE_BLOCK_ARENA_ALLOCATED
+
 	GameObject(Scene &scene, std::string name);
 	~GameObject();
 	GameObject(const GameObject &) = delete;

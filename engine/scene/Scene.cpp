@@ -8,7 +8,14 @@
 
 namespace engine {
 
-Scene::Scene(Engine &engine) : engine(engine) {}
+Scene::Scene(Engine &engine) : engine(engine)
+{
+	// The lists of components that have work each frame, at a crowded level's size from
+	// the start: one growing at a new most in the middle of a fight would reach the heap.
+	active.reserve(kReservedActive);
+	for(std::vector<Component *> &list : phaseLists)
+		list.reserve(kReservedActive);
+}
 
 Scene::~Scene() { DestroyAll(); }
 

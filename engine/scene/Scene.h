@@ -81,6 +81,7 @@ private:
 	Engine &engine;
 	std::vector<std::unique_ptr<GameObject>> objects;   // creation order
 	std::vector<GameObject *> roots;                    // creation order
+	static constexpr size_t kReservedActive = 2048;
 	std::vector<Component *> active;                    // activation order; null = removed
 	std::vector<Component *> snapshot;                  // reused by every phase
 	// The active components in activation order that may have a fixed update, an update

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/core/BlockArena.h"
+
 #include <cstddef>
 #include <new>
 
 namespace engine {
 
-// Gives a final class a free list of its own heap blocks: delete keeps the block and the
+// Gives a final class a free list of its own blocks: delete keeps the block and the
 // next new of that class takes it back, so objects made and dropped all through play
 // (tweens and their tracks, started on every hit or death) stop reaching the heap once
 // as many have existed as are ever alive at once. The blocks are kept for the life of
-// the program. Main thread only, like the tweens themselves.
+// the program; they come from the block arena, side by side. Main thread only, like the
+// tweens themselves.
 template<class T>
 class RecycledBlocks {
 public:
@@ -24,7 +27,7 @@ public:
 			return block;
 		}
 		++made;
-		return ::operator new(size);
+		return BlockArena::Allocate(size);
 	}
 
 	static void operator delete(void *memory, std::size_t size) noexcept
@@ -48,7 +51,7 @@ public:
 		static_assert(sizeof(Block) <= sizeof(T) && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 		for(; made < count; ++made)
 		{
-			auto *block = static_cast<Block *>(::operator new(sizeof(T)));
+			auto *block = static_cast<Block *>(BlockArena::Allocate(sizeof(T)));
 			block->next = spare;
 			spare = block;
 		}

@@ -98,6 +98,9 @@ void FindNamed(GameObject &object, std::string_view name, std::vector<GameObject
 
 UiSystem::UiSystem(Engine &e) : engine(e)
 {
+	// Every screen and popup of a scene is a canvas; a popup opening over play must not
+	// grow the list that a tap or a draw walks.
+	rootsScratch.reserve(64);
 	const std::filesystem::path root(engine.GetSettings().assetsRoot);
 	std::error_code error;
 	const std::filesystem::path themePath = root / "ui" / "theme.json";

@@ -105,6 +105,10 @@ void ZombieBase::SetupReference()
 
 void ZombieBase::CreateCommon()
 {
+	// Zombies and bosses are pooled and made before play: what each one's first wander,
+	// attack or target search needs is made now, so the first life in play does not
+	// allocate.
+	PrepareOwnedWork();
 	if(!mainSkeleton)
 		SetupReference();
 	if(mainSkeleton)
@@ -117,10 +121,6 @@ void ZombieBase::OnCreate()
 {
 	CreateCommon();
 	RegisterEvents();
-	// Zombies are pooled and made before play: what each one's first wander, attack or
-	// target search needs is made now, so the first life in play does not allocate.
-	PrepareOwnedWork();
-	listCharacterTarget.reserve(kReservedTargets);
 }
 
 void ZombieBase::RegisterEvents()
@@ -482,25 +482,25 @@ void ZombieBase::OnFixedUpdate(float)
 
 void ZombieBase::FindPlayer()
 {
-	CollectTargets(listCharacterTarget);
-	SetPlayerTrans(listCharacterTarget.empty() ? engine::Handle<engine::GameObject>()
-											   : GetClosestEnemy(listCharacterTarget));
+	const ZombieModeManager *level = ZombieModeManager::TryGet();
+	listCharacterTarget = level ? std::span<engine::Transform *const>(level->listCharacterAliveTrans)
+								: std::span<engine::Transform *const>();
+	const engine::Transform *target = GetClosestEnemy(listCharacterTarget);
+	SetPlayerTrans(target ? target->Owner().GetHandle() : engine::Handle<engine::GameObject>());
 }
 
-engine::Handle<engine::GameObject> ZombieBase::GetClosestEnemy(
-	const std::vector<engine::Handle<engine::GameObject>> &list)
+engine::Transform *ZombieBase::GetClosestEnemy(std::span<engine::Transform *const> list)
 {
 	const engine::Vec3 here = Owner().GetTransform().Position();
-	engine::Handle<engine::GameObject> best;
+	engine::Transform *best = nullptr;
 	float bestDistance = 0.f;
-	for(const engine::Handle<engine::GameObject> &candidate : list)
+	for(engine::Transform *candidate : list)
 	{
-		const engine::GameObject *object = candidate.Live();
-		if(!object)
+		if(!candidate)
 			continue;
-		const engine::Vec3 d = object->GetTransform().Position() - here;
+		const engine::Vec3 d = candidate->Position() - here;
 		const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
-		if(best.IsNull() || distance < bestDistance)
+		if(!best || distance < bestDistance)
 		{
 			best = candidate;
 			bestDistance = distance;
@@ -1122,17 +1122,6 @@ void ZombieBase::ReportDeathToRoom(bool bonus)
 		room->RespawnZombieLevelBonus(this);
 	else
 		room->RespawZombie(this);
-}
-
-void ZombieBase::CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out)
-{
-	out.clear();
-	const ZombieModeManager *level = ZombieModeManager::TryGet();
-	if(!level)
-		return;
-	for(engine::Transform *member : level->listCharacterAliveTrans)
-		if(member)
-			out.push_back(member->Owner().GetHandle());
 }
 
 void ZombieBase::UpdateDebuffs()

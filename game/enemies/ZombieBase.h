@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,7 @@ class NavDestinationSetter;
 class Rigidbody2D;
 class SkeletonRenderer;
 class SpriteRenderer;
+class Transform;
 } // namespace engine
 
 namespace game {
@@ -48,8 +50,6 @@ public:
 	static constexpr float kHitWindow = 0.12f;
 	// Seconds between the end of an attack clip and the return to the chase.
 	static constexpr float kFollowAfterAttack = 0.2f;
-	// Room kept for the squad members a target search looks through (a full squad).
-	static constexpr size_t kReservedTargets = 16;
 
 	// Where kills add achievement progress (id, amount); the achievements install it.
 	using AchievementProgress = std::function<void(std::string_view id, int32_t amount)>;
@@ -88,7 +88,10 @@ public:
 	bool canFindPlayer = true;
 	// The current target, a squad member; a later life of that object reads as none.
 	engine::Handle<engine::GameObject> playerTrans;
-	std::vector<engine::Handle<engine::GameObject>> listCharacterTarget;
+	// The candidate list last searched: a view of the level's own list of living members
+	// (never copied: a horde would rewrite it per zombie every step). Read only while
+	// the search runs; the level may change its list afterwards.
+	std::span<engine::Transform *const> listCharacterTarget;
 	float valueCoreMoveSpeedAnim = 0.24f;
 	float originalRangeCanAttackPlayer = 1.f;
 	float rangeCanAttackPlayer = 1.f;
@@ -175,8 +178,7 @@ public:
 	virtual void SpawnBuffSpeed();
 	virtual void DelayFollowPlayer();
 	// The candidate nearest to the zombie (3D distance), the first of equals.
-	virtual engine::Handle<engine::GameObject> GetClosestEnemy(
-		const std::vector<engine::Handle<engine::GameObject>> &list);
+	virtual engine::Transform *GetClosestEnemy(std::span<engine::Transform *const> list);
 
 protected:
 	friend class ZombieVisibility;
@@ -303,8 +305,6 @@ protected:
 	engine::TrackEntry *PlayAttackAnimation(std::string_view name, float timeScale, std::function<void()> onEnd,
 		bool endOnInterrupt = true);
 	void TakeDamage(int64_t value);
-	// The squad's living members (the level controller's list), into out.
-	void CollectTargets(std::vector<engine::Handle<engine::GameObject>> &out);
 	bool RoomWantsChase() const;
 	engine::Handle<RoomController> RoomHandle(RoomController *room);
 	void UpdateDebuffs();

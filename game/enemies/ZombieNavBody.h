@@ -17,7 +17,10 @@ public:
 	void SetVelocity(engine::Vec2 velocity) override;
 
 private:
+	// Found on first use and kept: components live as long as their object, and the
+	// agent asks twice per step.
 	engine::Rigidbody2D *Body() const;
+	mutable engine::Rigidbody2D *body = nullptr;
 };
 
 } // namespace game

@@ -157,6 +157,20 @@ engine::GameObject *PoolingManager::Spawn(ParrentPoolInfo &pool)
 	return object;
 }
 
+void PoolingManager::Reserve(NamePrefabPool kind, int count)
+{
+	if(kind == NamePrefabPool::None || !KindInRange(kind))
+		return;
+	Prepare();
+	if(!PoolOf(kind) && GetEngine().GetTemplates().HasPoolKind(static_cast<int>(kind)))
+		CreatePool(PoolingInfo{{}, kind, {}, 0}, nullptr);
+	if(!PoolOf(kind))
+		return;
+	for(int have = TotalInstances(kind); have < count; ++have)
+		if(!Spawn(*PoolOf(kind)))
+			break;
+}
+
 engine::GameObject *PoolingManager::GetObject(NamePrefabPool kind, engine::Vec3 position, engine::GameObject *parent)
 {
 	return Take(kind, position, parent);

@@ -25,7 +25,14 @@ namespace game {
 // in their enable hooks. Lives with its scene; every load of the level builds a fresh one.
 class PoolingManager : public engine::SceneService<PoolingManager> {
 public:
-	PoolingManager() { poolIndexOfKind.fill(-1); }
+	PoolingManager()
+	{
+		poolIndexOfKind.fill(-1);
+		// Delayed releases of a fight's effects, coins and corpses at once.
+		timers.reserve(kReservedReleases);
+		dueTimers.reserve(kReservedReleases);
+	}
+	static constexpr size_t kReservedReleases = 256;
 
 	// The configuration file, relative to the assets root; empty reads no file. Kinds
 	// already configured by code are not read from it.
@@ -44,6 +51,12 @@ public:
 	// registered for it gets a pool with nothing made up front.
 	engine::GameObject *GetObject(NamePrefabPool kind, engine::Vec3 position, engine::GameObject *parent = nullptr);
 	engine::GameObject *GetObject(NamePrefabPool kind, engine::GameObject *parent = nullptr);
+
+	// Makes inactive instances until the kind has at least count, as at the start. A
+	// level asks for what it expects at its peak while it loads, so that instances are
+	// not made in the middle of a fight. A kind not configured but with a registered
+	// template gets its pool here; without a template nothing is made (logged once).
+	void Reserve(NamePrefabPool kind, int count);
 
 	// Deactivates the object now (time <= 0) or after time seconds of game time. A
 	// delayed release acts only if the object is still in the life it had when it was

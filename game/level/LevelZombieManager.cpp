@@ -6,14 +6,17 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PoolingManager.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/LevelFile.h"
 #include "game/level/CameraController.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PhaseManager.h"
+#include "game/level/RoomController.h"
 #include "game/store/TrackingManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace game {
@@ -87,6 +90,7 @@ bool LevelZombieManager::Build(int32_t indexLevel, bool &fellBack)
 		}
 		fellBack = number != indexLevel;
 		engine::GameObject &root = LevelLoader::Build(GetScene(), *result.level, &Owner());
+		ReservePool(*result.level);
 		ObjLevel = root.GetHandle();
 		levelData = std::move(result.level);
 		builtNumber = number;
@@ -94,6 +98,43 @@ bool LevelZombieManager::Build(int32_t indexLevel, bool &fellBack)
 	}
 	engine::Log::Error("no level could be shown for " + linkLevel);
 	return false;
+}
+
+void LevelZombieManager::ReservePool(const LevelData &level)
+{
+	PoolingManager *pool = PoolingManager::TryGet();
+	if(!pool)
+		return;
+	// Rooms overlap in time (a room's zombies chase on into the next, the bonus rooms
+	// spawn side by side), so their peaks add up.
+	std::array<int, EnumCount<NamePrefabPool>()> total{};
+	for(const RoomInfo &room : level.rooms)
+	{
+		std::array<int, EnumCount<NamePrefabPool>()> peak{};
+		const auto note = [&peak](NamePrefabPool kind, int count) {
+			int &at = peak[static_cast<size_t>(kind)];
+			at = std::max(at, count);
+		};
+		for(const std::vector<WaveInfo> *waves : {&room.listWaveInfo, &room.listWaveInfoEasy, &room.listWaveInfoLevelBonus})
+			for(const WaveInfo &wave : *waves)
+				for(const ZombieInfo &zombie : wave.listZombieInfo)
+					if(zombie.percentageShow > 0.f)
+						note(RoomController::GetNameZombiePooling(zombie.zombieType), std::max(0, wave.maxZombieOnMap));
+		for(const BossInfor &boss : room.listBossInfor)
+			note(RoomController::GetNameBossPooling(boss.bossType), 1);
+		for(size_t kind = 0; kind < peak.size(); ++kind)
+			total[kind] += peak[kind];
+	}
+	// Coins lie about until the squad's magnet takes them: room for two per zombie, and
+	// for a coin zombie's shower of them on every hit.
+	int zombies = 0;
+	for(size_t kind = 0; kind < total.size(); ++kind)
+		zombies += total[kind];
+	total[static_cast<size_t>(NamePrefabPool::CoinIngame)] +=
+		2 * zombies + 4 * total[static_cast<size_t>(NamePrefabPool::ZombieCoin)];
+	for(size_t kind = 0; kind < total.size(); ++kind)
+		if(total[kind] > 0)
+			pool->Reserve(static_cast<NamePrefabPool>(kind), total[kind]);
 }
 
 void LevelZombieManager::AfterBuild()

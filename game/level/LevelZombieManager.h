@@ -48,6 +48,10 @@ private:
 	// Builds the file; false when no level could be built.
 	bool Build(int32_t indexLevel, bool &fellBack);
 	void AfterBuild();
+	// Has the pool make, while the level loads, the zombies and bosses its rooms may have
+	// out at once: for each room and kind the largest cap of a wave that lists the kind,
+	// and one of each boss, summed over the rooms; and the coins they drop.
+	static void ReservePool(const LevelData &level);
 	void UpdateCounters();
 
 	std::optional<LevelData> levelData;

@@ -64,6 +64,7 @@ void PhaseManager::SetFrom(const PhaseSettings &s)
 void PhaseManager::OnCreate()
 {
 	idleZombies.reserve(kMaxIdleZombies);
+	spawnedRoom.reserve(kReservedRooms);
 }
 
 void PhaseManager::OnStart()
@@ -561,8 +562,9 @@ engine::Routine PhaseManager::WaitPlaySeconds(float seconds)
 		if(left <= 0)
 			co_return;
 		const engine::Micros from = GetEngine().Time().GameMicros();
-		co_await engine::WaitUntil(
-			[this, from, left] { return LevelEnded() || GetEngine().Time().GameMicros() - from >= left; });
+		// Two words of capture: the condition is stored in the wait without the heap.
+		const engine::Micros until = from + left;
+		co_await engine::WaitUntil([this, until] { return LevelEnded() || GetEngine().Time().GameMicros() >= until; });
 		left -= GetEngine().Time().GameMicros() - from;
 	}
 }

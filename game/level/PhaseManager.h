@@ -51,6 +51,7 @@ public:
 	static constexpr float kRoomStartDelay = 2.f;
 	static constexpr float kRescanDelay = 0.5f;
 	static constexpr int32_t kMaxIdleZombies = 20;      // no new home-screen batch while this many idle zombies live
+	static constexpr size_t kReservedRooms = 16;        // rooms of a level that have begun to spawn
 	static constexpr int32_t kTutorialTeamateId = 7;
 
 	engine::Transform *posSpawPlayer = nullptr;

@@ -179,6 +179,9 @@ void RoomController::OnEnable()
 
 void RoomController::OnStart()
 {
+	// A room starts its spawn routines when the squad walks in, in the middle of play:
+	// what they need is made now.
+	PrepareOwnedWork();
 	zombieTargetPlayerInRoom = false;
 	if(IsLevelBonus())
 	{

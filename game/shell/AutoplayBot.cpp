@@ -68,7 +68,14 @@ const engine::Vec2 *Nearest(engine::Vec2 centre, const std::vector<engine::Vec2>
 
 } // namespace
 
-AutoplayBot::AutoplayBot() = default;
+AutoplayBot::AutoplayBot()
+{
+	// What the bot sees in a crowded room, made at once rather than at each new peak.
+	seen.reserve(kReservedSight);
+	zombies.reserve(kReservedSight);
+	pickups.reserve(kReservedSight);
+	doorways.reserve(kReservedSight);
+}
 AutoplayBot::~AutoplayBot() = default;
 
 AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vector<engine::Vec2> &zombies,
@@ -204,7 +211,7 @@ void AutoplayBot::Look(engine::Vec2 centre)
 	if(!physics)
 		return;
 	physics->OverlapCircle(centre, kSightRadius, engine::LayerMask::All(), true, seen);
-	zombies.reserve(seen.size());
+	zombies.reserve(seen.size());   // a no-op below the room made at the start
 	for(engine::Collider2D *collider : seen)
 	{
 		engine::GameObject *object = collider->BodyObject();

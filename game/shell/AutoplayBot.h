@@ -105,6 +105,7 @@ private:
 	// still be loading).
 	float reviveWait = 0.f;
 	// Reused between decisions so that looking around does not allocate.
+	static constexpr size_t kReservedSight = 512;
 	std::vector<engine::Collider2D *> seen;
 	std::vector<engine::Vec2> zombies;
 	std::vector<engine::Vec2> pickups;

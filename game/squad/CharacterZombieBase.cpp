@@ -1013,8 +1013,11 @@ void CharacterZombieBase::DisableAllVFX()
 void CharacterZombieBase::OnCreate()
 {
 	SetupReference();
-	// Its shooting routines and calls start in the middle of a fight.
+	// Its shooting routines and calls start in the middle of a fight, and its search
+	// for a target looks through a crowd.
 	PrepareOwnedWork();
+	listColliderZombie.reserve(kReservedSight);
+	listZombieFinded.reserve(kReservedSight);
 }
 
 void CharacterZombieBase::OnEnable()

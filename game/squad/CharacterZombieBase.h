@@ -101,6 +101,7 @@ public:
 	float originalShootSpeed = 1.f;
 	float shootSpeed = 1.f;
 	float maxTimeUpdateFindEnemy = 0.2f;
+	static constexpr size_t kReservedSight = 256;
 	std::vector<engine::Handle<engine::GameObject>> listZombieFinded;
 	engine::Handle<engine::GameObject> zombieTransformTarget;
 	bool canChangeShootSpeedAnim = true;

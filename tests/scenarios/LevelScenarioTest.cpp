@@ -122,16 +122,13 @@ TEST(LevelScenario, ALostLevelRevivedByAWatchedAdContinues)
 	engine::Services::ResetAll();
 }
 
-// Steady play allocates nothing per frame: a level well into its fight (pools filled,
-// every list at its working size), each frame of ten game seconds counted, with the
-// squad standing and shooting on its own and with the bot playing. Hits, deaths, coin
-// drops and the tweens, clips, routines and calls they start reuse what earlier ones
-// had. With the bot the fight goes further in the same time, and what is left are
-// first times that stop once every pooled object has been out: a pooled zombie or
-// bullet enabled for the first time lists its physics shapes and its body's riders, a
-// new most of path agents or obstacles at once grows the path system's lists, a new
-// most of routines of one frame size running at once adds a frame, and the bot's first
-// look at a larger crowd grows its list of zombie positions.
+// Steady play allocates nothing per frame: a level well into its fight, each frame of
+// ten game seconds counted, with the squad standing and shooting on its own and with
+// the bot playing. Hits, deaths, coin drops and the tweens, clips, routines and calls
+// they start reuse what earlier ones had; the pool holds, from the level's load, the
+// zombies, bosses and coins its rooms can have out at once. Level 5 is a bonus level
+// whose coin zombies shower coins on every hit; level 8 the largest map, with six kinds
+// and five bosses.
 struct SteadyCase {
 	int level;
 	bool bot;
@@ -176,7 +173,8 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SteadyPlay,
-	testing::Values(SteadyCase{1, false, 0, 0}, SteadyCase{1, true, 16, 6}, SteadyCase{4, true, 6, 2}),
+	testing::Values(SteadyCase{1, false, 0, 0}, SteadyCase{1, true, 0, 0}, SteadyCase{4, true, 0, 0},
+		SteadyCase{5, true, 0, 0}, SteadyCase{8, true, 0, 0}),
 	[](const testing::TestParamInfo<SteadyCase> &info) {
 		return "Level" + std::to_string(info.param.level) + (info.param.bot ? "WithTheBot" : "WithoutTheBot");
 	});

@@ -254,3 +254,27 @@ TEST(PoolFile, TheShippedFileIsReadWhenThePoolStarts)
 }
 
 } // namespace
+
+// A level reserves what it expects at its peak while it loads: the pool makes up the
+// difference as inactive instances, never shrinks, and hands the reserved ones out
+// before making more. A kind with a template but no configuration gets its pool; a
+// kind with neither gets nothing.
+TEST_F(Pool, ReserveMakesUpToTheCountAndNoMore)
+{
+	PoolingManager &pool = MakePool({{"rockets", NamePrefabPool::RocketIngame, "Templates/Rocket", 2}});
+	pool.Reserve(NamePrefabPool::RocketIngame, 5);
+	EXPECT_EQ(pool.TotalInstances(NamePrefabPool::RocketIngame), 5);
+	EXPECT_EQ(pool.ActiveInstances(NamePrefabPool::RocketIngame), 0);
+	pool.Reserve(NamePrefabPool::RocketIngame, 3);
+	EXPECT_EQ(pool.TotalInstances(NamePrefabPool::RocketIngame), 5);
+	for(int i = 0; i < 5; ++i)
+		ASSERT_NE(pool.GetObject(NamePrefabPool::RocketIngame, Vec3{}), nullptr);
+	EXPECT_EQ(pool.TotalInstances(NamePrefabPool::RocketIngame), 5);
+
+	PoolingManager &bare = MakePool({});
+	bare.Reserve(NamePrefabPool::RocketIngame, 2);
+	EXPECT_EQ(bare.TotalInstances(NamePrefabPool::RocketIngame), 2);
+	bare.Reserve(NamePrefabPool::BigCoin, 2);   // no template registered
+	EXPECT_EQ(bare.FindPool(NamePrefabPool::BigCoin), nullptr);
+	bare.Reserve(NamePrefabPool::None, 2);
+}

@@ -1,6 +1,9 @@
 #include "game/level/LevelSequence.h"
 #include "game/level/LevelZombieManager.h"
 
+#include "game/framework/PoolingManager.h"
+#include "game/level/LevelFile.h"
+
 #include "support/GameTestWorld.h"
 #include "support/TempFolder.h"
 
@@ -150,4 +153,34 @@ TEST(LevelZombieManager, AFallbackLevelIsTheOneTheHomeFaceNamesAndTheSaveStays)
 		ExpectCounters(Read(data), c.after, c.name);
 		engine::Resources::SetRoot(SQUADFALL_TEST_ASSETS);
 	}
+}
+
+// A level's load fills the pool with what its rooms can have out at once, so that no
+// zombie, boss or coin is made in the middle of a fight: level 8 summons five bosses
+// and six kinds of zombie.
+TEST(LevelZombieManager, LoadFillsThePoolForTheLevelsRooms)
+{
+	test::GameTestWorld world;
+	game::GameData &data = game::GameData::I();
+	SetCounters(data, {7, 7, 7});
+	auto &pool = world.Create("Pool").AddComponent<game::PoolingManager>();
+	auto &manager = world.Create("LevelZombieManager").AddComponent<game::LevelZombieManager>();
+	world.Step();
+	ASSERT_EQ(manager.BuiltLevelNumber(), 8);
+	for(const game::NamePrefabPool boss : {game::NamePrefabPool::Boss8, game::NamePrefabPool::Boss9,
+			game::NamePrefabPool::Boss10, game::NamePrefabPool::Boss11, game::NamePrefabPool::Boss12})
+		EXPECT_GE(pool.TotalInstances(boss), 1) << static_cast<int>(boss);
+	EXPECT_EQ(pool.TotalInstances(game::NamePrefabPool::Boss1), 0);   // not in this level
+	const std::optional<game::LevelData> &level = game::LevelFile::ReadAsset(8).level;
+	ASSERT_TRUE(level);
+	int rooms = 0;
+	for(const game::RoomInfo &room : level->rooms)
+		rooms += !room.listWaveInfo.empty();
+	for(const game::NamePrefabPool kind : {game::NamePrefabPool::ZombieNormal, game::NamePrefabPool::ZombieTank,
+			game::NamePrefabPool::ZombieJump})
+	{
+		EXPECT_GE(pool.TotalInstances(kind), rooms) << static_cast<int>(kind);
+		EXPECT_EQ(pool.ActiveInstances(kind), 0) << static_cast<int>(kind);
+	}
+	EXPECT_GT(pool.TotalInstances(game::NamePrefabPool::CoinIngame), pool.TotalInstances(game::NamePrefabPool::ZombieNormal));
 }

@@ -1,0 +1,70 @@
+#include "engine/core/BlockArena.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Base {
+	ENGINE_BLOCK_ARENA_ALLOCATED
+	virtual ~Base() = default;
+	int32_t id = 0;
+};
+
+// Larger than the base: a delete through the base must give the block back to the size
+// it came from (the virtual destructor passes the most derived size).
+struct Wide final : Base {
+	std::byte payload[200]{};
+};
+
+struct Huge final : Base {
+	std::byte payload[engine::BlockArena::kLargest + 16]{};
+};
+
+// A size few engine classes have. Blocks of its size freed earlier in this process are
+// handed out first; the last of many fresh ones come from the chunks in order.
+struct Odd final : Base {
+	std::byte payload[1000]{};
+};
+
+TEST(BlockArena, ObjectsOfOneSizeAreMadeSideBySideInTheOrderAsked)
+{
+	constexpr size_t kBlock = (sizeof(Odd) + engine::BlockArena::kGranule - 1) / engine::BlockArena::kGranule *
+		engine::BlockArena::kGranule;
+	std::vector<std::unique_ptr<Base>> made;
+	for(int i = 0; i < 200; ++i)
+	{
+		made.push_back(std::make_unique<Odd>());
+		made.push_back(std::make_unique<Base>());   // another size in between does not interleave
+	}
+	int apart = 0;
+	for(size_t i = made.size() - 62; i < made.size(); i += 2)
+		apart += reinterpret_cast<std::uintptr_t>(made[i].get()) - reinterpret_cast<std::uintptr_t>(made[i - 2].get()) != kBlock;
+	// At most the step into a new chunk.
+	EXPECT_LE(apart, 1);
+}
+
+TEST(BlockArena, ReleasedBlocksServeTheNextObjectOfTheirSizeOnly)
+{
+	const size_t before = engine::BlockArena::LiveBlocks();
+	Base *wide = new Wide;
+	Base *small = new Base;
+	Base *huge = new Huge;   // from the global heap, not counted
+	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before + 2u);
+	void *const wideBlock = wide;
+	delete wide;
+	delete huge;
+	Base *again = new Base;      // another size: not the wide block
+	Base *wideAgain = new Wide;
+	EXPECT_NE(static_cast<void *>(again), wideBlock);
+	EXPECT_EQ(static_cast<void *>(wideAgain), wideBlock);
+	delete again;
+	delete wideAgain;
+	delete small;
+	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
+}
+
+} // namespace
