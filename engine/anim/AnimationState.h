@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonPose.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/ArenaAllocator.h"
 #include "engine/core/Colour.h"
 
 #include <functional>
@@ -149,7 +150,8 @@ private:
 	void CompactListeners();
 
 	const SkeletonData *data = nullptr;
-	std::vector<Track> tracks;
+	// Read for every skeleton of a crowd each frame: kept with the other skeletons' tracks.
+	std::vector<Track, ArenaAllocator<Track>> tracks;
 	std::vector<std::unique_ptr<TrackEntry>> pool;   // stable addresses
 	std::vector<TrackEntry *> freeEntries;
 	std::vector<TrackEntry *> retired;               // ended, reused once no callback can hold them

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -16,6 +17,12 @@ void AnimationSystem::OnPhase(FramePhase phase, const FrameTime &time)
 	const size_t count = skeletons.size();
 	for(size_t i = 0; i < count; ++i)
 	{
+		// A crowd's skeletons are not in the cache from one frame to the next: each is
+		// asked for a few places ahead, its object a little later.
+		if(i + kPrefetchAhead < count)
+			Prefetch(skeletons[i + kPrefetchAhead]);
+		if(i + kPrefetchAhead / 2 < count && skeletons[i + kPrefetchAhead / 2])
+			Prefetch(&skeletons[i + kPrefetchAhead / 2]->Owner());
 		SkeletonComponent *skeleton = skeletons[i];
 		if(!skeleton)
 			continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -635,8 +636,18 @@ void PhysicsWorldImpl::Step(float delta)
 
 void PhysicsWorldImpl::WriteBack()
 {
-	for(PhysicsNode *node : movers)
+	const size_t count = movers.size();
+	for(size_t i = 0; i < count; ++i)
 	{
+		// Nodes, bodies and objects of a crowd are asked for ahead, in that order.
+		if(i + kPrefetchAhead < count)
+			Prefetch(movers[i + kPrefetchAhead]);
+		if(i + kPrefetchAhead / 2 < count)
+		{
+			Prefetch(movers[i + kPrefetchAhead / 2]->body);
+			Prefetch(&movers[i + kPrefetchAhead / 2]->object.GetTransform());
+		}
+		PhysicsNode *node = movers[i];
 		b2Body *body = node->body;
 		if(!body || body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake() || node->dirty)
 			continue;

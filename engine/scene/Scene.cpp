@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HookGuard.h"
@@ -262,10 +263,17 @@ inline bool Runnable(const Component *c, const GameObject &owner)
 // Every phase walks a snapshot of the components active when it begins and skips any
 // that were disabled, deactivated or marked for destroy since. A component whose hook
 // turns out to be the empty base one leaves that phase's list for good.
+// A crowd's components do not stay in the cache from one phase to the next: each
+// component is asked for a few places ahead, and its object a little later.
 #define SCENE_PHASE(call, phase)                                            \
 	snapshot.assign(phaseLists[phase].begin(), phaseLists[phase].end());    \
-	for(Component *c : snapshot)                                            \
+	for(size_t i = 0, n = snapshot.size(); i < n; ++i)                      \
 	{                                                                       \
+		if(i + kPrefetchAhead < n)                                          \
+			Prefetch(snapshot[i + kPrefetchAhead]);                          \
+		if(i + kPrefetchAhead / 2 < n && snapshot[i + kPrefetchAhead / 2])   \
+			Prefetch(snapshot[i + kPrefetchAhead / 2]->owner);               \
+		Component *c = snapshot[i];                                         \
 		if(!c || c->activeSlot < 0 || !c->started || !Runnable(c, *c->owner)) \
 			continue;                                                       \
 		GuardHook(#call, [&] { c->call; });                                 \

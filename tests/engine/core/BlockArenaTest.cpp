@@ -1,3 +1,4 @@
+#include "engine/core/ArenaAllocator.h"
 #include "engine/core/BlockArena.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,25 @@ TEST(BlockArena, ReleasedBlocksServeTheNextObjectOfTheirSizeOnly)
 	delete again;
 	delete wideAgain;
 	delete small;
+	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
+}
+
+// A vector over the arena grows through block sizes into the global heap and back, keeps
+// its contents on the way, and gives every block back.
+TEST(BlockArena, AVectorOverTheArenaGrowsAndGivesEverythingBack)
+{
+	const size_t before = engine::BlockArena::LiveBlocks();
+	{
+		std::vector<int64_t, engine::ArenaAllocator<int64_t>> values;
+		for(int64_t i = 0; i < 1000; ++i)   // the last buffers are larger than any block
+			values.push_back(i * 3);
+		for(int64_t i = 0; i < 1000; ++i)
+			ASSERT_EQ(values[static_cast<size_t>(i)], i * 3);
+		values.resize(10);
+		values.shrink_to_fit();
+		EXPECT_EQ(values.back(), 27);
+		EXPECT_EQ(engine::BlockArena::LiveBlocks(), before + 1);
+	}
 	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
 }
 
