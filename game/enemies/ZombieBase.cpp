@@ -486,6 +486,8 @@ void ZombieBase::FindPlayer()
 	listCharacterTarget = level ? std::span<engine::Transform *const>(level->listCharacterAliveTrans)
 								: std::span<engine::Transform *const>();
 	const engine::Transform *target = GetClosestEnemy(listCharacterTarget);
+	// The level may change its list before the next search: no view of it is kept.
+	listCharacterTarget = {};
 	SetPlayerTrans(target ? target->Owner().GetHandle() : engine::Handle<engine::GameObject>());
 }
 

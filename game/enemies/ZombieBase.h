@@ -88,9 +88,9 @@ public:
 	bool canFindPlayer = true;
 	// The current target, a squad member; a later life of that object reads as none.
 	engine::Handle<engine::GameObject> playerTrans;
-	// The candidate list last searched: a view of the level's own list of living members
-	// (never copied: a horde would rewrite it per zombie every step). Read only while
-	// the search runs; the level may change its list afterwards.
+	// The candidate list of the search under way: a view of the level's own list of
+	// living members (never copied: a horde would rewrite it per zombie every step),
+	// empty outside the search.
 	std::span<engine::Transform *const> listCharacterTarget;
 	float valueCoreMoveSpeedAnim = 0.24f;
 	float originalRangeCanAttackPlayer = 1.f;

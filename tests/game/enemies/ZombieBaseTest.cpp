@@ -212,6 +212,21 @@ TEST_F(ZombieBaseTest, ChasesTheNearestMemberOverTheSharedFieldAndWandersWhenNon
 	EXPECT_GT(engine::Vec2::Distance(z.Owner().GetTransform().Position().XY(), start), 0.5f);
 }
 
+// The nearest in 3D, the first of equals in list order, gaps skipped, none for an empty list.
+TEST_F(ZombieBaseTest, TheClosestEnemyIsTheFirstOfTheNearest)
+{
+	engine::Transform &east = w.AddMember({3.f, 0.f}).GetTransform();
+	engine::Transform &west = w.AddMember({-3.f, 0.f}).GetTransform();
+	engine::Transform &far = w.AddMember({0.f, 8.f}).GetTransform();
+	ZombieBase &z = Started(NamePrefabPool::ZombieNormal, {0.f, 0.f});
+	const std::vector<engine::Transform *> list{nullptr, &far, &west, &east};
+	EXPECT_EQ(z.GetClosestEnemy(list), &west);
+	const std::vector<engine::Transform *> reversed{&east, &west, nullptr};
+	EXPECT_EQ(z.GetClosestEnemy(reversed), &east);
+	EXPECT_EQ(z.GetClosestEnemy({}), nullptr);
+	EXPECT_EQ(z.GetClosestEnemy(std::vector<engine::Transform *>{nullptr}), nullptr);
+}
+
 TEST_F(ZombieBaseTest, AnAttackInReachHitsOnceInsideTheClipsHitWindowThenTheChaseResumes)
 {
 	engine::GameObject &member = w.AddMember({0.9f, 0.f});
