@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace engine {
 
@@ -27,12 +28,21 @@ public:
 };
 
 // Gives a class (and everything derived from it) its memory from the arena. Sized
-// delete receives the size of the most derived type through the virtual destructor.
+// delete receives the size of the most derived type through the virtual destructor
+// (a class without one must be final). An over-aligned type goes to the global heap.
 #define ENGINE_BLOCK_ARENA_ALLOCATED                                                        \
 	static void *operator new(std::size_t size) { return ::engine::BlockArena::Allocate(size); } \
 	static void operator delete(void *block, std::size_t size) noexcept                    \
 	{                                                                                       \
 		::engine::BlockArena::Release(block, size);                                         \
+	}                                                                                       \
+	static void *operator new(std::size_t size, std::align_val_t align)                    \
+	{                                                                                       \
+		return ::operator new(size, align);                                                 \
+	}                                                                                       \
+	static void operator delete(void *block, std::size_t size, std::align_val_t align) noexcept \
+	{                                                                                       \
+		::operator delete(block, size, align);                                              \
 	}
 
 } // namespace engine

@@ -68,6 +68,22 @@ TEST(BlockArena, ReleasedBlocksServeTheNextObjectOfTheirSizeOnly)
 	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
 }
 
+// A type aligned beyond the arena's blocks gets its alignment from the global heap.
+TEST(BlockArena, AnOverAlignedTypeKeepsItsAlignment)
+{
+	struct alignas(64) Aligned : Base {
+		std::byte payload[8]{};
+	};
+	const size_t before = engine::BlockArena::LiveBlocks();
+	std::vector<std::unique_ptr<Base>> made;
+	for(int i = 0; i < 8; ++i)
+	{
+		made.push_back(std::make_unique<Aligned>());
+		EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made.back().get()) % 64, 0u);
+	}
+	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
+}
+
 // A vector over the arena grows through block sizes into the global heap and back, keeps
 // its contents on the way, and gives every block back.
 TEST(BlockArena, AVectorOverTheArenaGrowsAndGivesEverythingBack)
