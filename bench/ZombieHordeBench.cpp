@@ -187,19 +187,16 @@ struct BareHorde {
 		}
 	}
 
-	// Each body takes its zombie's velocity of this step; every second the crowd is also put
-	// back where the zombies are, so the two crowds never drift apart.
-	void Follow(const GameHorde &game, bool resync)
+	// Each body takes its zombie's velocity and position of this step, so the two crowds
+	// never drift apart.
+	void Follow(const GameHorde &game)
 	{
 		for(size_t i = 0; i < bodies.size(); ++i)
 		{
 			const engine::Vec2 v = game.zombies[i]->Velocity();
+			const engine::Vec2 p = game.zombies[i]->Position();
 			bodies[i]->SetLinearVelocity(b2Vec2(v.x, v.y));
-			if(resync)
-			{
-				const engine::Vec2 p = game.zombies[i]->Position();
-				bodies[i]->SetTransform(b2Vec2(p.x, p.y), 0.f);
-			}
+			bodies[i]->SetTransform(b2Vec2(p.x, p.y), 0.f);
 		}
 	}
 
@@ -236,7 +233,7 @@ void BM_ZombieHorde(benchmark::State &state)
 		for(int i = 0; i < kWarmUpSteps; ++i)
 		{
 			game.world.Step();
-			bare.Follow(game, true);
+			bare.Follow(game);
 			bare.world.Step(kStep, 8, 3);
 		}
 		const int64_t before = bench::AllocationCount();
@@ -245,7 +242,7 @@ void BM_ZombieHorde(benchmark::State &state)
 			const auto t0 = std::chrono::steady_clock::now();
 			game.world.Step();
 			const auto t1 = std::chrono::steady_clock::now();
-			bare.Follow(game, true);
+			bare.Follow(game);
 			const auto t2 = std::chrono::steady_clock::now();
 			bare.world.Step(kStep, 8, 3);
 			const auto t3 = std::chrono::steady_clock::now();

@@ -102,6 +102,15 @@ ParrentPoolInfo &PoolingManager::CreatePool(const PoolingInfo &info, engine::Gam
 	return pool;
 }
 
+ParrentPoolInfo *PoolingManager::PoolOrTemplatePool(NamePrefabPool kind)
+{
+	if(ParrentPoolInfo *pool = PoolOf(kind))
+		return pool;
+	if(KindInRange(kind) && GetEngine().GetTemplates().HasPoolKind(static_cast<int>(kind)))
+		return &CreatePool(PoolingInfo{{}, kind, {}, 0}, nullptr);
+	return nullptr;
+}
+
 int PoolingManager::IndexOf(NamePrefabPool kind) const
 {
 	return KindInRange(kind) ? poolIndexOfKind[static_cast<size_t>(kind)] : -1;
@@ -162,9 +171,7 @@ void PoolingManager::Reserve(NamePrefabPool kind, int count)
 	if(kind == NamePrefabPool::None || !KindInRange(kind))
 		return;
 	Prepare();
-	if(!PoolOf(kind) && GetEngine().GetTemplates().HasPoolKind(static_cast<int>(kind)))
-		CreatePool(PoolingInfo{{}, kind, {}, 0}, nullptr);
-	if(!PoolOf(kind))
+	if(!PoolOrTemplatePool(kind))
 		return;
 	for(int have = TotalInstances(kind); have < count; ++have)
 		if(!Spawn(*PoolOf(kind)))
@@ -190,9 +197,7 @@ engine::GameObject *PoolingManager::Take(NamePrefabPool kind, std::optional<engi
 		return nullptr;
 	}
 	Prepare();
-	ParrentPoolInfo *pool = PoolOf(kind);
-	if(!pool && KindInRange(kind) && GetEngine().GetTemplates().HasPoolKind(static_cast<int>(kind)))
-		pool = &CreatePool(PoolingInfo{{}, kind, {}, 0}, nullptr);
+	ParrentPoolInfo *pool = PoolOrTemplatePool(kind);
 	if(!pool)
 	{
 		engine::Log::Once("pool:unknown:" + KindText(kind), engine::LogLevel::Error,

@@ -87,6 +87,9 @@ private:
 	void Prepare();
 	int IndexOf(NamePrefabPool kind) const;
 	ParrentPoolInfo *PoolOf(NamePrefabPool kind);
+	// The kind's pool; a kind not configured but with a registered template gets an
+	// empty one here. Null when there is neither.
+	ParrentPoolInfo *PoolOrTemplatePool(NamePrefabPool kind);
 	void AddPool(const PoolingInfo &info, engine::GameObject *container, std::vector<std::string> *missing);
 	std::optional<std::string> TemplateOf(const ParrentPoolInfo &pool) const;
 	ParrentPoolInfo &CreatePool(const PoolingInfo &info, engine::GameObject *container);
