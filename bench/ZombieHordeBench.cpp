@@ -187,7 +187,7 @@ struct BareHorde {
 		}
 	}
 
-	// Each body takes its zombie's velocity and position of this step, so the two crowds
+	// Each body takes the velocity and position its zombie has now, so the two crowds
 	// never drift apart.
 	void Follow(const GameHorde &game)
 	{
@@ -230,24 +230,28 @@ void BM_ZombieHorde(benchmark::State &state)
 		// starts. The warm-up sees them risen and chasing, the flow field built and every
 		// list at its working size.
 		BareHorde bare(game);
+		// Each step the bare world takes the zombies' state before the game steps, so that
+		// it steps from the state the game stepped from. Taken straight before the bare
+		// step instead, it would hand the bare world a head start: taking it moves every
+		// bare body, which brings the bare world's shapes and tree into the cache, while
+		// the game's world comes to its step after the frame's other work.
 		for(int i = 0; i < kWarmUpSteps; ++i)
 		{
-			game.world.Step();
 			bare.Follow(game);
+			game.world.Step();
 			bare.world.Step(kStep, 8, 3);
 		}
 		const int64_t before = bench::AllocationCount();
 		for(int i = 0; i < kMeasuredSteps; ++i)
 		{
+			bare.Follow(game);
 			const auto t0 = std::chrono::steady_clock::now();
 			game.world.Step();
 			const auto t1 = std::chrono::steady_clock::now();
-			bare.Follow(game);
-			const auto t2 = std::chrono::steady_clock::now();
 			bare.world.Step(kStep, 8, 3);
-			const auto t3 = std::chrono::steady_clock::now();
+			const auto t2 = std::chrono::steady_clock::now();
 			gameSeconds += Seconds(t1 - t0);
-			bareSeconds += Seconds(t3 - t2);
+			bareSeconds += Seconds(t2 - t1);
 		}
 		allocations += static_cast<double>(bench::AllocationCount() - before);
 		spawned = game.zombies.size();

@@ -667,6 +667,7 @@ void AnimationState::RemoveListener(int id)
 		if(l.id == id)
 		{
 			l = Listener{};
+			listenersRemoved = true;
 			break;
 		}
 	CompactListeners();
@@ -674,9 +675,10 @@ void AnimationState::RemoveListener(int id)
 
 void AnimationState::CompactListeners()
 {
-	if(dispatchDepth > 0 || updating)
+	if(!listenersRemoved || dispatchDepth > 0 || updating)
 		return;
 	std::erase_if(listeners, [](const Listener &l) { return l.id == 0; });
+	listenersRemoved = false;
 }
 
 } // namespace engine

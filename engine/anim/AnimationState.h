@@ -168,6 +168,7 @@ private:
 	uint64_t nextSerial = 1;
 	int nextListenerId = 1;
 	int dispatchDepth = 0;
+	bool listenersRemoved = false;   // a listener was cleared and awaits compaction
 	bool updating = false;
 };
 

@@ -27,6 +27,18 @@ public:
 	}
 	static Deadline NextFrame(const FrameClock &clock) { return After(clock, TimeKind::Scaled, 0.f); }
 
+	// The reading of its clock from which the wait may be over (it is not over before).
+	Micros Due() const { return due; }
+	TimeKind Kind() const { return kind; }
+
+	// Lowers game or real (by the wait's clock) to Due() when that is earlier.
+	void LowerEarliest(Micros &game, Micros &real) const
+	{
+		Micros &earliest = kind == TimeKind::Real ? real : game;
+		if(due < earliest)
+			earliest = due;
+	}
+
 	bool Reached(const FrameClock &clock) const
 	{
 		return clock.Frame() > frame && (kind == TimeKind::Real ? clock.RealMicros() : clock.GameMicros()) >= due;

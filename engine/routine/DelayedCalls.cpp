@@ -127,6 +127,13 @@ void DelayedCalls::Update()
 	Compact();
 }
 
+void DelayedCalls::LowerEarliestWake(Micros &game, Micros &real) const
+{
+	for(const Call &call : calls)
+		if(call.fn)
+			call.due.LowerEarliest(game, real);
+}
+
 size_t DelayedCalls::IndexOf(CallId id) const
 {
 	auto it = std::lower_bound(calls.begin(), calls.end(), id,

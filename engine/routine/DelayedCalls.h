@@ -44,6 +44,9 @@ public:
 	// Runs the calls that are due, in the order they were made. A call may make or
 	// cancel others; calls made during Update first run on a later one.
 	void Update();
+	// Lowers game and real to the earliest reading of each clock at which a pending call
+	// may be due.
+	void LowerEarliestWake(Micros &game, Micros &real) const;
 
 private:
 	// A call's name, held in the call itself when short (every name the game gives is),

@@ -147,6 +147,13 @@ void RoutineRunner::Resume()
 	Compact();
 }
 
+void RoutineRunner::LowerEarliestWake(Micros &game, Micros &real) const
+{
+	for(const Slot &slot : slots)
+		if(slot.handle)
+			slot.deadline.LowerEarliest(game, real);
+}
+
 RoutineRunner::Slot *RoutineRunner::Find(RoutineId id)
 {
 	return const_cast<Slot *>(static_cast<const RoutineRunner *>(this)->Find(id));

@@ -50,6 +50,9 @@ public:
 	// One pass per frame. Routines started during the pass first resume on the next one.
 	// Does not allocate while the set of routines stays the same.
 	void Resume();
+	// Lowers game and real to the earliest reading of each clock from which one of the
+	// routines may resume (a condition is tested from the end of its wait's delay on).
+	void LowerEarliestWake(Micros &game, Micros &real) const;
 
 private:
 	struct Slot {

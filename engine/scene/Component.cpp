@@ -45,6 +45,15 @@ void Component::StopOwnedWork()
 		invokes->CancelAll();
 }
 
+void Component::SetEnabled(bool on)
+{
+	if(enabled == on)
+		return;
+	enabled = on;
+	if(owner)
+		GetScene().EnabledChanged(*this);
+}
+
 void Component::ResumeOwnedWork()
 {
 	if(routines && routines->Count() > 0)
@@ -53,9 +62,12 @@ void Component::ResumeOwnedWork()
 		invokes->Update();
 }
 
-bool Component::HasOwnedWork() const
+void Component::LowerEarliestWake(Micros &game, Micros &real) const
 {
-	return (routines && routines->Count() > 0) || (invokes && invokes->Count() > 0);
+	if(routines && routines->Count() > 0)
+		routines->LowerEarliestWake(game, real);
+	if(invokes && invokes->Count() > 0)
+		invokes->LowerEarliestWake(game, real);
 }
 
 bool Component::CanStartWork(const char *what) const

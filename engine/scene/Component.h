@@ -58,7 +58,7 @@ public:
 
 	// Gates only the per-frame and contact hooks; no enable or disable hook runs.
 	bool Enabled() const { return enabled; }
-	void SetEnabled(bool on) { enabled = on; }
+	void SetEnabled(bool on);
 	bool HasStarted() const { return started; }
 
 	// Runs cleanup when the object is next deactivated (or destroyed): the engine's
@@ -141,7 +141,9 @@ private:
 	// Stops the routines and delayed calls this component owns (deactivation, destroy).
 	void StopOwnedWork();
 	void ResumeOwnedWork();
-	bool HasOwnedWork() const;
+	// Lowers game and real to the earliest clock readings at which a routine or delayed
+	// call of this component may be due.
+	void LowerEarliestWake(Micros &game, Micros &real) const;
 	bool CanStartWork(const char *what) const;
 	void MakeRunners();
 	// Makes the runners and tells the scene this component has work to resume.

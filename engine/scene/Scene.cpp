@@ -6,6 +6,7 @@
 #include "engine/scene/HookGuard.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -14,7 +15,7 @@ Scene::Scene(Engine &engine) : engine(engine)
 	// The lists of components that have work each frame, at a crowded level's size from
 	// the start: one growing at a new most in the middle of a fight would reach the heap.
 	active.reserve(kReservedActive);
-	for(std::vector<Component *> &list : phaseLists)
+	for(std::vector<PhaseEntry> &list : phaseLists)
 		list.reserve(kReservedActive);
 }
 
@@ -140,7 +141,7 @@ void Scene::AddActive(Component &c)
 		if(!(c.idleHooks & kPhaseIdleBits[phase]))
 		{
 			c.phaseSlots[phase] = static_cast<int>(phaseLists[phase].size());
-			phaseLists[phase].push_back(&c);
+			phaseLists[phase].push_back({&c, c.enabled});
 		}
 }
 
@@ -160,7 +161,7 @@ void Scene::DropFromPhase(Component &c, size_t phase)
 	int &slot = c.phaseSlots[phase];
 	if(slot < 0)
 		return;
-	phaseLists[phase][static_cast<size_t>(slot)] = nullptr;
+	phaseLists[phase][static_cast<size_t>(slot)] = {};
 	slot = -1;
 	activeHoles = true;
 }
@@ -180,14 +181,14 @@ void Scene::CompactActive()
 	active.resize(out);
 	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
 	{
-		std::vector<Component *> &list = phaseLists[phase];
+		std::vector<PhaseEntry> &list = phaseLists[phase];
 		size_t kept = 0;
-		for(Component *c : list)
+		for(const PhaseEntry &entry : list)
 		{
-			if(!c)
+			if(!entry.component)
 				continue;
-			c->phaseSlots[phase] = static_cast<int>(kept);
-			list[kept++] = c;
+			entry.component->phaseSlots[phase] = static_cast<int>(kept);
+			list[kept++] = entry;
 		}
 		list.resize(kept);
 	}
@@ -206,7 +207,7 @@ void Scene::RegisterRunner(Component &c)
 {
 	c.runnerSlot = runners.size();
 	runners.push_back(&c);
-	runnerBusy.push_back(1);
+	runnerWake.push_back({});
 }
 
 void Scene::CompactRunners()
@@ -219,17 +220,24 @@ void Scene::CompactRunners()
 			continue;
 		r->runnerSlot = kept;
 		runners[kept] = r;
-		runnerBusy[kept] = runnerBusy[i];
+		runnerWake[kept] = runnerWake[i];
 		++kept;
 	}
 	runners.resize(kept);
-	runnerBusy.resize(kept);
+	runnerWake.resize(kept);
 }
 
 void Scene::MarkRunnerBusy(const Component &c)
 {
 	if(c.runnerSlot < runners.size() && runners[c.runnerSlot] == &c)
-		runnerBusy[c.runnerSlot] = 1;
+		runnerWake[c.runnerSlot] = {};
+}
+
+void Scene::EnabledChanged(const Component &c)
+{
+	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
+		if(const int slot = c.phaseSlots[phase]; slot >= 0)
+			phaseLists[phase][static_cast<size_t>(slot)].enabled = c.enabled;
 }
 
 void Scene::RunStartPoint()
@@ -251,41 +259,51 @@ void Scene::RunStartPoint()
 	}
 }
 
-namespace {
-
-inline bool Runnable(const Component *c, const GameObject &owner)
-{
-	return c->Enabled() && !owner.IsPendingDestroy() && owner.ActiveInHierarchy();
-}
-
-} // namespace
-
 // Every phase walks a snapshot of the components active when it begins and skips any
 // that were disabled, deactivated or marked for destroy since. A component whose hook
 // turns out to be the empty base one leaves that phase's list for good.
 // A crowd's components do not stay in the cache from one phase to the next: each
-// component is asked for a few places ahead, and its object a little later.
-#define SCENE_PHASE(call, phase)                                            \
-	snapshot.assign(phaseLists[phase].begin(), phaseLists[phase].end());    \
-	for(size_t i = 0, n = snapshot.size(); i < n; ++i)                      \
-	{                                                                       \
-		if(i + kPrefetchAhead < n)                                          \
-			Prefetch(snapshot[i + kPrefetchAhead]);                          \
-		if(i + kPrefetchAhead / 2 < n && snapshot[i + kPrefetchAhead / 2])   \
-			Prefetch(snapshot[i + kPrefetchAhead / 2]->owner);               \
-		Component *c = snapshot[i];                                         \
-		if(!c || c->activeSlot < 0 || !c->started || !Runnable(c, *c->owner)) \
-			continue;                                                       \
-		GuardHook(#call, [&] { c->call; });                                 \
-		if(c->idleHooks & kPhaseIdleBits[phase])                            \
-			DropFromPhase(*c, phase);                                       \
+// enabled component is asked for a few places ahead, and its object a little later.
+// Whether a member is enabled now is read from the live list, which only grows or
+// loses members in place during a phase.
+template<class Call>
+void Scene::RunPhase(size_t phase, const char *hook, Call call)
+{
+	const std::vector<PhaseEntry> &live = phaseLists[phase];
+	snapshot.assign(live.begin(), live.end());
+	for(size_t i = 0, n = snapshot.size(); i < n; ++i)
+	{
+		if(i + kPrefetchAhead < n && snapshot[i + kPrefetchAhead].enabled)
+			Prefetch(snapshot[i + kPrefetchAhead].component);
+		if(i + kPrefetchAhead / 2 < n && snapshot[i + kPrefetchAhead / 2].enabled)
+			Prefetch(snapshot[i + kPrefetchAhead / 2].component->owner);
+		Component *c = snapshot[i].component;
+		if(!c)
+			continue;
+		const bool enabled = i < live.size() && live[i].component == c ? live[i].enabled : c->enabled;
+		if(!enabled || c->activeSlot < 0 || !c->started || c->owner->IsPendingDestroy()
+			|| !c->owner->ActiveInHierarchy())
+			continue;
+		GuardHook(hook, [&] { call(*c); });
+		if(c->idleHooks & kPhaseIdleBits[phase])
+			DropFromPhase(*c, phase);
 	}
+}
 
-void Scene::RunFixedUpdate(float step) { SCENE_PHASE(OnFixedUpdate(step), 0) }
-void Scene::RunUpdate(const FrameTime &time) { SCENE_PHASE(OnUpdate(time), 1) }
-void Scene::RunLateUpdate(const FrameTime &time) { SCENE_PHASE(OnLateUpdate(time), 2) }
+void Scene::RunFixedUpdate(float step)
+{
+	RunPhase(0, "OnFixedUpdate", [step](Component &c) { c.OnFixedUpdate(step); });
+}
 
-#undef SCENE_PHASE
+void Scene::RunUpdate(const FrameTime &time)
+{
+	RunPhase(1, "OnUpdate", [&time](Component &c) { c.OnUpdate(time); });
+}
+
+void Scene::RunLateUpdate(const FrameTime &time)
+{
+	RunPhase(2, "OnLateUpdate", [&time](Component &c) { c.OnLateUpdate(time); });
+}
 
 void Scene::RunRoutines()
 {
@@ -293,17 +311,23 @@ void Scene::RunRoutines()
 	// component that went inactive has had its routines stopped already. Runners made
 	// during the pass wait for the next frame; work given to a later runner during the
 	// pass runs in it.
+	const FrameClock &clock = engine.Time();
+	const Micros game = clock.GameMicros();
+	const Micros real = clock.RealMicros();
+	constexpr Micros kNever = std::numeric_limits<Micros>::max();
 	const size_t count = runners.size();
 	for(size_t i = 0; i < count; ++i)
 	{
-		if(!runnerBusy[i])
+		if(game < runnerWake[i].game && real < runnerWake[i].real)
 			continue;
 		Component *c = runners[i];
-		if(c->destroyed)
-			continue;
-		c->ResumeOwnedWork();
-		if(!c->HasOwnedWork())
-			runnerBusy[i] = 0;
+		RunnerWake next{kNever, kNever};
+		if(!c->destroyed)
+		{
+			c->ResumeOwnedWork();
+			c->LowerEarliestWake(next.game, next.real);
+		}
+		runnerWake[i] = next;
 	}
 }
 

@@ -69,8 +69,13 @@ private:
 	void QueueStart(Component &c);
 	void RegisterRunner(Component &c);
 	void MarkRunnerBusy(const Component &c);
+	// Keeps the phase lists' copy of c's enabled flag.
+	void EnabledChanged(const Component &c);
 	void CompactRunners();
 	void CompactActive();
+	// One per-frame phase (0 fixed update, 1 update, 2 late update) over a snapshot.
+	template<class Call>
+	void RunPhase(size_t phase, const char *hook, Call call);
 	// Takes c out of a per-frame phase whose hook it turned out not to have.
 	void DropFromPhase(Component &c, size_t phase);
 	void CollectSubtree(GameObject &root, std::vector<GameObject *> &out) const;
@@ -83,16 +88,29 @@ private:
 	std::vector<GameObject *> roots;                    // creation order
 	static constexpr size_t kReservedActive = 2048;
 	std::vector<Component *> active;                    // activation order; null = removed
-	std::vector<Component *> snapshot;                  // reused by every phase
+	// A member of a phase list with a copy of its enabled flag: a disabled component
+	// (an attack ring between attacks, a stopped agent) is passed over without reading it.
+	struct PhaseEntry {
+		Component *component = nullptr;
+		bool enabled = false;
+	};
+	std::vector<PhaseEntry> snapshot;                   // reused by every phase
 	// The active components in activation order that may have a fixed update, an update
 	// and a late update hook; null = removed. Most components have few of them.
-	std::array<std::vector<Component *>, 3> phaseLists;
+	std::array<std::vector<PhaseEntry>, 3> phaseLists;
 	std::vector<Component *> startQueue;
 	std::vector<Component *> startSnapshot;
 	std::vector<Component *> runners;                   // components that own routines or delayed calls
-	// Per runner: it may have work. An idle runner costs nothing per frame: pooled
-	// objects make their runners up front and most of them wait with none.
-	std::vector<uint8_t> runnerBusy;
+	// Per runner: the game and real times before which none of its waits can end. A
+	// runner is resumed once either clock reaches its time; one without work waits for
+	// ever, and new work makes it due at once. So an idle runner, or one whose next call
+	// is a second away, costs nothing per frame: pooled objects make their runners up
+	// front and most of them wait with none.
+	struct RunnerWake {
+		Micros game = 0;
+		Micros real = 0;
+	};
+	std::vector<RunnerWake> runnerWake;
 	std::vector<GameObject *> destroyQueue;
 	std::vector<GameObject *> destroyBatch;
 	uint64_t nextSequence = 1;

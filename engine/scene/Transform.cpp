@@ -137,10 +137,8 @@ Affine2D Transform::LocalToWorld() const
 	return worldCache;
 }
 
-Vec3 Transform::Position() const
+Vec3 Transform::ParentedPosition() const
 {
-	if(!parent)
-		return localPosition;
 	return Vec3(parent->TransformPoint(localPosition.XY()), localPosition.z);
 }
 

@@ -53,7 +53,7 @@ public:
 	Vec2 LocalScale() const { return localScale; }
 	void SetLocalScale(Vec2 s);
 
-	Vec3 Position() const;            // world
+	Vec3 Position() const { return parent ? ParentedPosition() : localPosition; }   // world
 	void SetPosition(Vec3 world);
 	void SetPosition(Vec2 world) { SetPosition(Vec3(world, Position().z)); }
 	float Rotation() const;           // world, degrees
@@ -94,6 +94,7 @@ public:
 	void WatchCarriedMoves(bool watch);
 
 private:
+	Vec3 ParentedPosition() const;
 	friend class GameObject;
 	friend class Scene;
 

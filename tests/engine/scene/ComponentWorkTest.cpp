@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,44 @@ TEST(ComponentWork, IdleComponentsWakeWhenGivenWorkAgainAndLaterOnesRunInTheSame
 	second.StartRoutine(second.Tick());
 	scene.RunFrames(60);
 	EXPECT_EQ(second.ticks, 1);
+}
+
+// A runner is passed over until its earliest wait can end: work given later with a
+// shorter wait, a real-time wait while game time stands still and a condition tested
+// every frame all still run on time.
+TEST(ComponentWork, WorkIsResumedWhenItsEarliestWaitCanEndWhateverCameFirst)
+{
+	test::HeadlessScene scene;
+	auto &ticker = scene.Create("ticker").AddComponent<Ticker>();
+	std::vector<std::string> calls;
+	int frame = 0;
+	const auto at = [&](const char *what) { calls.push_back(std::string(what) + "@" + std::to_string(frame)); };
+	const auto run = [&](int frames) {
+		for(int i = 0; i < frames; ++i, ++frame)
+			scene.Step();
+	};
+	ticker.Invoke("long", 1.f, [&] { at("long"); });
+	run(5);
+	ticker.Invoke("short", 0.1f, [&] { at("short"); });
+	run(50);
+	EXPECT_EQ(calls, (std::vector<std::string>{"short@9", "long@49"}));
+
+	calls.clear();
+	bool open = false;
+	ticker.StartRoutine([](bool &flag, std::function<void()> done) -> engine::Routine {
+		co_await engine::WaitUntil([&flag] { return flag; });
+		done();
+	}(open, [&] { at("condition"); }));
+	ticker.InvokeAfter(0.5f, [&] { at("scaled"); });
+	ticker.InvokeAfter(0.1f, [&] { at("real"); }, engine::TimeKind::Real);
+	ASSERT_TRUE(scene.Engine().Time().SetTimeScale(0.f));
+	run(20);
+	open = true;
+	run(1);
+	EXPECT_EQ(calls, (std::vector<std::string>{"real@59", "condition@75"}));
+	ASSERT_TRUE(scene.Engine().Time().SetTimeScale(1.f));
+	run(30);
+	EXPECT_EQ(calls.back(), "scaled@100");
 }
 
 TEST(ComponentWork, StartingWorkOnAnInactiveObjectIsANoOp)

@@ -144,6 +144,46 @@ TEST(GameObject, ComponentActivatedDuringAPhaseJoinsTheNextOne)
 	EXPECT_EQ(journal.front(), "late:start");
 }
 
+// A disabled component gets no per-frame hooks and keeps its place in their order when
+// enabled again; one enabled during a phase by a component before it runs in that phase.
+TEST(GameObject, DisabledComponentsSkipThePhasesAndKeepTheirPlace)
+{
+	std::vector<std::string> journal;
+	Engine engine;
+	struct Switcher : engine::Component {
+		engine::Component *target = nullptr;
+		void OnUpdate(const engine::FrameTime &) override
+		{
+			if(target)
+				target->SetEnabled(true);
+			target = nullptr;
+		}
+	};
+	auto &switcher = engine.GetScene().CreateObject("switcher").AddComponent<Switcher>();
+	engine.GetScene().CreateObject("a").AddComponent<Recorder>(journal, "a");
+	auto &b = engine.GetScene().CreateObject("b").AddComponent<Recorder>(journal, "b");
+	engine.GetScene().CreateObject("c").AddComponent<Recorder>(journal, "c");
+	engine.StepFrame(kFrame);
+
+	b.SetEnabled(false);
+	journal.clear();
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(journal, (std::vector<std::string>{"a:fixed", "c:fixed", "a:update", "c:update", "a:late", "c:late"}));
+
+	b.SetEnabled(true);
+	journal.clear();
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(journal,
+		(std::vector<std::string>{"a:fixed", "b:fixed", "c:fixed", "a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+
+	b.SetEnabled(false);
+	switcher.target = &b;
+	journal.clear();
+	engine.StepFrame(kFrame);
+	EXPECT_EQ(journal,
+		(std::vector<std::string>{"a:fixed", "c:fixed", "a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+}
+
 TEST(GameObject, DeactivatingInsideEnableStopsTheRemainingEnables)
 {
 	std::vector<std::string> journal;
