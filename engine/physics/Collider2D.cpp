@@ -80,9 +80,8 @@ void Collider2D::OnEnable()
 		world->impl->ReconcileCollider(*this);
 }
 
-void Collider2D::SetEnabled(bool on)
+void Collider2D::EnabledChangedInternal()
 {
-	Component::SetEnabled(on);
 	if(world)
 		world->impl->ReconcileCollider(*this);
 }

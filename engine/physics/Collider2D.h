@@ -44,11 +44,6 @@ public:
 	bool IsTrigger() const { return trigger; }
 	// On a touching pair this reports Exit of the old kind, then Enter of the new one.
 	void SetTrigger(bool on);
-	// Hides Component::SetEnabled: switching a collider off takes it out of the world
-	// at once and queues Exit for every pair that had its Enter; switching it on over
-	// an overlap reports Enter at the next dispatch. (A switch made through a
-	// Component pointer is noticed at the next physics step.)
-	void SetEnabled(bool on);
 	Vec2 Offset() const { return offset; }
 	void SetOffset(Vec2 o);
 
@@ -80,6 +75,10 @@ protected:
 
 	void OnCreate() final;
 	void OnEnable() final;
+	// Switching a collider off (SetEnabled) takes it out of the world at once and queues
+	// Exit for every pair that had its Enter; switching it on over an overlap reports
+	// Enter at the next dispatch.
+	void EnabledChangedInternal() final;
 
 private:
 	friend class PhysicsWorldImpl;

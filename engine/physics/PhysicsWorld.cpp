@@ -173,6 +173,7 @@ void PhysicsWorld::OnPhase(FramePhase phase, const FrameTime &time)
 }
 
 void PhysicsWorld::OnObjectDeactivated(GameObject &object) { impl->ObjectDeactivated(object); }
+void PhysicsWorld::OnLayerChanged(GameObject &object) { impl->LayerChanged(object); }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject &object) { impl->ObjectDestroyed(object); }
 

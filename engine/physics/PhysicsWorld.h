@@ -40,6 +40,7 @@ public:
 
 	void OnPhase(FramePhase phase, const FrameTime &time) override;
 	void OnObjectDeactivated(GameObject &object) override;
+	void OnLayerChanged(GameObject &object) override;
 	void OnObjectDestroyed(GameObject &object) override;
 
 	// Symmetric. An index outside 0..15 is a programmer error; an unknown name is logged.

@@ -598,30 +598,26 @@ void PhysicsWorldImpl::Sync()
 	checkBatch.clear();
 }
 
-void PhysicsWorldImpl::ReconcileAll()
+void PhysicsWorldImpl::LayerChanged(GameObject &object)
 {
-	// Catches colliders switched through Component::SetEnabled and objects moved to
-	// another layer since the last step.
-	for(const auto &[id, c] : colliders)
+	PhysicsNode *node = NodeOf(object);
+	if(!node)
+		return;
+	for(Collider2D *c : node->colliders)
 	{
 		ColliderBinding &b = *c->binding;
-		const bool shouldExist = c->Enabled() && c->Owner().ActiveInHierarchy();
-		if(shouldExist != b.built)
-			ReconcileCollider(*c);
-		else if(b.built && b.appliedLayer != c->Owner().Layer())
-		{
-			b.appliedLayer = c->Owner().Layer();
-			const b2Filter filter = FilterFor(b.appliedLayer);
-			for(b2Fixture *f : b.fixtures)
-				f->SetFilterData(filter);
-			touchingContacts.RebuildLater();
-		}
+		if(!b.built || b.appliedLayer == object.Layer())
+			continue;
+		b.appliedLayer = object.Layer();
+		const b2Filter filter = FilterFor(b.appliedLayer);
+		for(b2Fixture *f : b.fixtures)
+			f->SetFilterData(filter);
+		touchingContacts.RebuildLater();
 	}
 }
 
 void PhysicsWorldImpl::Step(float delta)
 {
-	ReconcileAll();
 	Sync();
 	// Pairs waiting since a refilter (layer or matrix change) would otherwise be found
 	// only at the end of this step and touch one step late. The manager is only

@@ -97,6 +97,8 @@ public:
 	void TeleportIfDirty(PhysicsNode &node);
 	void Step(float delta);
 	void ObjectDeactivated(GameObject &object);
+	// Refilters the object's built colliders for its new layer.
+	void LayerChanged(GameObject &object);
 	void ObjectDestroyed(GameObject &object);
 
 	void SetLayerCollision(int a, int b, bool on);
@@ -127,7 +129,6 @@ private:
 	// Out of the touching set (Exits queued) and out of the world.
 	void TakeOut(Collider2D &c);
 	void CheckPlacement(Collider2D &c);
-	void ReconcileAll();
 	void WriteBack();
 	void CollectTouching();
 	b2Filter FilterFor(int layer) const;

@@ -52,6 +52,7 @@ void Component::SetEnabled(bool on)
 	enabled = on;
 	if(owner)
 		GetScene().EnabledChanged(*this);
+	EnabledChangedInternal();
 }
 
 void Component::ResumeOwnedWork()

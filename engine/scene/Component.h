@@ -132,6 +132,8 @@ protected:
 	virtual void AfterDestroyInternal() {}
 	virtual void BeforeEnableInternal() {}
 	virtual void AfterDisableInternal() {}
+	// After SetEnabled changed the flag.
+	virtual void EnabledChangedInternal() {}
 
 private:
 	friend class GameObject;

@@ -91,6 +91,12 @@ void Engine::NotifyObjectDeactivated(GameObject &object)
 		system->OnObjectDeactivated(object);
 }
 
+void Engine::NotifyLayerChanged(GameObject &object)
+{
+	for(auto &system : systems)
+		system->OnLayerChanged(object);
+}
+
 void Engine::NotifyObjectDestroyed(GameObject &object)
 {
 	for(auto &system : systems)

@@ -74,6 +74,7 @@ public:
 
 	// Called by the scene.
 	void NotifyObjectDeactivated(GameObject &object);
+	void NotifyLayerChanged(GameObject &object);
 	void NotifyObjectDestroyed(GameObject &object);
 	void NotifyComponentDestroyed(Component &component);
 	void RunPhase(FramePhase phase, const FrameTime &time);

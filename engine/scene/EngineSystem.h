@@ -32,6 +32,8 @@ public:
 	virtual void OnPhase(FramePhase, const FrameTime &) {}
 	// Called after the disable hooks of an object that stopped being active in hierarchy.
 	virtual void OnObjectDeactivated(GameObject &) {}
+	// Called when an object that is not being built moves to another physics layer.
+	virtual void OnLayerChanged(GameObject &) {}
 	// Called after the destroy hooks of an object, before its memory goes.
 	virtual void OnObjectDestroyed(GameObject &) {}
 	virtual void OnComponentDestroyed(Component &) {}

@@ -55,7 +55,11 @@ void GameObject::SetLayer(int l)
 {
 	if(!ENGINE_ASSERT(l >= 0 && l < Layers::kCount, "layer index out of range"))
 		return;
+	if(layer == l)
+		return;
 	layer = l;
+	if(!building)
+		scene.GetEngine().NotifyLayerChanged(*this);
 }
 
 GameObject *GameObject::Parent() const

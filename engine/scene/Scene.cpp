@@ -91,7 +91,13 @@ void Scene::Destroy(GameObject &object)
 	std::vector<GameObject *> tree;
 	CollectSubtree(object, tree);
 	for(GameObject *o : tree)
+	{
 		o->pendingDestroy = true;
+		// Marked objects get no more per-frame hooks.
+		for(const auto &c : o->components)
+			for(size_t phase = 0; phase < phaseLists.size(); ++phase)
+				DropFromPhase(*c, phase);
+	}
 	destroyQueue.push_back(&object);
 }
 
@@ -137,6 +143,8 @@ void Scene::AddActive(Component &c)
 		&& Component::kIdleLateUpdate == kPhaseIdleBits[2]);
 	c.activeSlot = static_cast<int>(active.size());
 	active.push_back(&c);
+	if(c.owner->pendingDestroy)
+		return;
 	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
 		if(!(c.idleHooks & kPhaseIdleBits[phase]))
 		{
@@ -259,13 +267,13 @@ void Scene::RunStartPoint()
 	}
 }
 
-// Every phase walks a snapshot of the components active when it begins and skips any
-// that were disabled, deactivated or marked for destroy since. A component whose hook
-// turns out to be the empty base one leaves that phase's list for good.
-// A crowd's components do not stay in the cache from one phase to the next: each
-// enabled component is asked for a few places ahead, and its object a little later.
-// Whether a member is enabled now is read from the live list, which only grows or
-// loses members in place during a phase.
+// Every phase walks a snapshot of the components active when it begins. A member is
+// in a phase's list only while its object is active and not marked for destroy, and
+// the list only grows or loses members in place during a phase: so whether a member
+// may still run is read from the live list (present, enabled), without reading the
+// member's object. A component whose hook turns out to be the empty base one leaves
+// that phase's list for good. A crowd's components do not stay in the cache from one
+// phase to the next: each enabled one is asked for a few places ahead.
 template<class Call>
 void Scene::RunPhase(size_t phase, const char *hook, Call call)
 {
@@ -275,14 +283,8 @@ void Scene::RunPhase(size_t phase, const char *hook, Call call)
 	{
 		if(i + kPrefetchAhead < n && snapshot[i + kPrefetchAhead].enabled)
 			Prefetch(snapshot[i + kPrefetchAhead].component);
-		if(i + kPrefetchAhead / 2 < n && snapshot[i + kPrefetchAhead / 2].enabled)
-			Prefetch(snapshot[i + kPrefetchAhead / 2].component->owner);
 		Component *c = snapshot[i].component;
-		if(!c)
-			continue;
-		const bool enabled = i < live.size() && live[i].component == c ? live[i].enabled : c->enabled;
-		if(!enabled || c->activeSlot < 0 || !c->started || c->owner->IsPendingDestroy()
-			|| !c->owner->ActiveInHierarchy())
+		if(!c || i >= live.size() || live[i].component != c || !live[i].enabled || !c->started)
 			continue;
 		GuardHook(hook, [&] { call(*c); });
 		if(c->idleHooks & kPhaseIdleBits[phase])

@@ -86,6 +86,8 @@ void ZombieBase::SetupReference()
 	if(engine::GameObject *skeleton = root.FindChild("MainSkeleton"))
 	{
 		mainSkeleton = skeleton->GetComponent<engine::SkeletonRenderer>();
+		skeletonTransform = mainSkeleton ? &mainSkeleton->Owner().GetTransform() : nullptr;
+		facingScaleX = skeletonTransform ? skeletonTransform->LocalScale().x : 0.f;
 		mainSkeletonMesh = mainSkeleton;
 		characterAnimationControl = skeleton->GetComponent<CharacterAnimationController>();
 	}
@@ -550,10 +552,15 @@ void ZombieBase::CheckScaleWithFollow()
 
 void ZombieBase::SetScale(float dx)
 {
-	if(!mainSkeleton || dx == 0.f || !std::isfinite(dx))
+	if(!skeletonTransform || dx == 0.f || !std::isfinite(dx))
 		return;
-	engine::Transform &t = mainSkeleton->Owner().GetTransform();
-	t.SetLocalScale({dx > 0.f ? scaleValue : -scaleValue, scaleValue});
+	// Only this sets the skeleton's scale: the crowd turns rarely, and each zombie's
+	// facing is then settled without reaching into its skeleton every step.
+	const float x = dx > 0.f ? scaleValue : -scaleValue;
+	if(x == facingScaleX)
+		return;
+	facingScaleX = x;
+	skeletonTransform->SetLocalScale({x, scaleValue});
 }
 
 float ZombieBase::GetDistance(engine::Vec2 point) const { return engine::Vec2::Distance(Position2D(), point); }

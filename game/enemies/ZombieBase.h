@@ -110,6 +110,8 @@ public:
 	int64_t health = 20;
 	int64_t currentHealth = 20;
 	float scaleValue = 0.6f;
+	engine::Transform *skeletonTransform = nullptr;   // the main skeleton's object, turned by SetScale
+	float facingScaleX = 0.f;                         // the x scale SetScale last gave it
 	engine::Handle<RoomController> roomController;
 	bool isSuckIn = false;
 	engine::Vec2 posSuckIn;

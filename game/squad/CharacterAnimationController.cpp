@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kFiringEvents{"shoot", "shoot1", "shoot2", "attack", "jump"};
 constexpr float kFadeSnap = 0.05f;
+constexpr std::string_view kFadeRoutine = "Fade";
 
 bool IsDieAnimation(std::string_view name) { return name.starts_with("die"); }
 
@@ -42,6 +43,9 @@ bool CharacterAnimationController::Ready() const
 
 void CharacterAnimationController::OnCreate()
 {
+	// Made with the object (pooled zombies are made before play): a fade on a death in
+	// play then allocates nothing.
+	PrepareOwnedWork();
 	if(!characterSkeleton.Get())
 		if(engine::SkeletonRenderer *own = Owner().GetComponent<engine::SkeletonRenderer>())
 			characterSkeleton = Owner().HandleOf(own);
@@ -55,6 +59,7 @@ void CharacterAnimationController::OnEnable()
 	if(!skeleton)
 		skeleton = Owner().GetComponent<engine::SkeletonRenderer>();
 	Bind(skeleton);
+	StartFade();
 }
 
 // A released object forwards no more events; the next enable binds again.
@@ -300,26 +305,38 @@ void CharacterAnimationController::SetFadeOpacity(float alpha)
 {
 	fadeTarget = std::isfinite(alpha) ? alpha : 1.f;
 	fading = true;
+	StartFade();
 }
 
-void CharacterAnimationController::OnUpdate(const engine::FrameTime &time)
+void CharacterAnimationController::StartFade()
 {
-	if(!fading)
-		return;
-	engine::SkeletonRenderer *skeleton = Skeleton();
-	if(!skeleton)
+	// An inactive object fades from its next enable on.
+	if(fading && Owner().ActiveInHierarchy() && !IsRoutineRunning(kFadeRoutine))
+		StartRoutine(kFadeRoutine, Fade());
+}
+
+engine::Routine CharacterAnimationController::Fade()
+{
+	for(;;)
 	{
-		fading = false;
-		return;
+		co_await engine::NextFrame();
+		if(!fading)
+			break;
+		engine::SkeletonRenderer *skeleton = Skeleton();
+		if(!skeleton)
+		{
+			fading = false;
+			break;
+		}
+		engine::AnimationState &state = skeleton->State();
+		float alpha = engine::Lerp(state.GetColour().a, fadeTarget, engine::Clamp01(2.f * Time().Time().delta));
+		if(std::fabs(alpha - fadeTarget) < kFadeSnap)
+		{
+			alpha = fadeTarget;
+			fading = false;
+		}
+		state.SetAlpha(alpha);
 	}
-	engine::AnimationState &state = skeleton->State();
-	float alpha = engine::Lerp(state.GetColour().a, fadeTarget, engine::Clamp01(2.f * time.delta));
-	if(std::fabs(alpha - fadeTarget) < kFadeSnap)
-	{
-		alpha = fadeTarget;
-		fading = false;
-	}
-	state.SetAlpha(alpha);
 }
 
 } // namespace game

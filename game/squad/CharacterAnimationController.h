@@ -81,7 +81,6 @@ protected:
 	void OnCreate() override;
 	void OnEnable() override;
 	void OnDisable() override;
-	void OnUpdate(const engine::FrameTime &time) override;
 	void OnDestroy() override;
 
 private:
@@ -94,6 +93,9 @@ private:
 	void ForwardEvent(std::string_view name);
 	engine::Routine WaitThenSkin(std::vector<std::string> names, bool mix);
 	engine::Routine WaitThenCall(Callback callback);
+	// The fade toward fadeTarget, a step each frame while fading.
+	void StartFade();
+	engine::Routine Fade();
 
 	engine::Handle<engine::SkeletonRenderer> characterSkeleton;
 	int listenerId = 0;

@@ -1,5 +1,6 @@
 #include "ZombieTestWorld.h"
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/Collider2D.h"
@@ -198,8 +199,13 @@ TEST_F(ZombieBaseTest, ChasesTheNearestMemberOverTheSharedFieldAndWandersWhenNon
 	w.world.RunSeconds(1.0);
 	EXPECT_LT(Distance(z, near), before - 1.5f);
 	EXPECT_EQ(w.world.Nav().SearchCount(), searches) << "a chase searches no path of its own";
+	const auto facing = [&z] { return z.mainSkeleton->Owner().GetTransform().LocalScale().x; };
+	EXPECT_LT(facing(), 0.f) << "it faces the member it chases, to its left";
 
 	w.RemoveMember(near);
+	w.world.RunSeconds(0.3);
+	EXPECT_EQ(z.playerTrans.Live(), &far);
+	EXPECT_GT(facing(), 0.f) << "and turns to the next one, to its right";
 	w.RemoveMember(far);
 	w.world.RunSeconds(0.2);
 	EXPECT_FALSE(z.isFollowPlayer);
