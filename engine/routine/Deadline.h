@@ -27,11 +27,8 @@ public:
 	}
 	static Deadline NextFrame(const FrameClock &clock) { return After(clock, TimeKind::Scaled, 0.f); }
 
-	// The reading of its clock from which the wait may be over (it is not over before).
-	Micros Due() const { return due; }
-	TimeKind Kind() const { return kind; }
-
-	// Lowers game or real (by the wait's clock) to Due() when that is earlier.
+	// Lowers game or real (by the wait's clock) to the reading from which the wait may be
+	// over, when that is earlier (it is never over before).
 	void LowerEarliest(Micros &game, Micros &real) const
 	{
 		Micros &earliest = kind == TimeKind::Real ? real : game;
