@@ -92,7 +92,7 @@ void Component::MakeRunners()
 void Component::NoteWork()
 {
 	MakeRunners();
-	GetScene().MarkRunnerBusy(*this);
+	GetScene().MarkRunnerDue(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine)

@@ -95,8 +95,7 @@ void Scene::Destroy(GameObject &object)
 		o->pendingDestroy = true;
 		// Marked objects get no more per-frame hooks.
 		for(const auto &c : o->components)
-			for(size_t phase = 0; phase < phaseLists.size(); ++phase)
-				DropFromPhase(*c, phase);
+			DropFromPhases(*c);
 	}
 	destroyQueue.push_back(&object);
 }
@@ -159,8 +158,7 @@ void Scene::RemoveActive(Component &c)
 		return;
 	active[static_cast<size_t>(c.activeSlot)] = nullptr;
 	c.activeSlot = -1;
-	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
-		DropFromPhase(c, phase);
+	DropFromPhases(c);
 	activeHoles = true;
 }
 
@@ -172,6 +170,12 @@ void Scene::DropFromPhase(Component &c, size_t phase)
 	phaseLists[phase][static_cast<size_t>(slot)] = {};
 	slot = -1;
 	activeHoles = true;
+}
+
+void Scene::DropFromPhases(Component &c)
+{
+	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
+		DropFromPhase(c, phase);
 }
 
 void Scene::CompactActive()
@@ -235,7 +239,7 @@ void Scene::CompactRunners()
 	runnerWake.resize(kept);
 }
 
-void Scene::MarkRunnerBusy(const Component &c)
+void Scene::MarkRunnerDue(const Component &c)
 {
 	if(c.runnerSlot < runners.size() && runners[c.runnerSlot] == &c)
 		runnerWake[c.runnerSlot] = {};

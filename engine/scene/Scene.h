@@ -68,7 +68,8 @@ private:
 	void RemoveActive(Component &c);
 	void QueueStart(Component &c);
 	void RegisterRunner(Component &c);
-	void MarkRunnerBusy(const Component &c);
+	// New work: the runner is resumed at the next routine pass.
+	void MarkRunnerDue(const Component &c);
 	// Keeps the phase lists' copy of c's enabled flag.
 	void EnabledChanged(const Component &c);
 	void CompactRunners();
@@ -78,6 +79,7 @@ private:
 	void RunPhase(size_t phase, const char *hook, Call call);
 	// Takes c out of a per-frame phase whose hook it turned out not to have.
 	void DropFromPhase(Component &c, size_t phase);
+	void DropFromPhases(Component &c);
 	void CollectSubtree(GameObject &root, std::vector<GameObject *> &out) const;
 	// Detaches an object whose destroy hooks have run; ReleaseMemory frees it.
 	void FreeObject(GameObject &object);
@@ -96,7 +98,7 @@ private:
 	};
 	std::vector<PhaseEntry> snapshot;                   // reused by every phase
 	// The active components in activation order that may have a fixed update, an update
-	// and a late update hook; null = removed. Most components have few of them.
+	// and a late update hook; an empty entry = removed. Most components have few of them.
 	std::array<std::vector<PhaseEntry>, 3> phaseLists;
 	std::vector<Component *> startQueue;
 	std::vector<Component *> startSnapshot;
