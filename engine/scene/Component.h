@@ -167,7 +167,7 @@ private:
 	bool started = false;
 	bool startQueued = false;
 	bool destroyed = false;
-	int activeSlot = -1;   // index in the scene's list of active components, -1 when inactive
+	bool activated = false;   // its object is active: the scene's phases may hold it
 	std::array<int, 3> phaseSlots{-1, -1, -1};   // index in the scene's per-phase lists, -1 when absent
 	std::vector<std::function<void()>> disableCleanups;
 	std::vector<std::function<void()>> destroyCleanups;

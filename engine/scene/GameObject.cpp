@@ -199,7 +199,7 @@ void GameObject::RunDisable()
 	for(size_t i = 0; i < components.size(); ++i)
 	{
 		Component &c = *components[i];
-		if(!c.created || c.destroyed || c.activeSlot < 0)
+		if(!c.created || c.destroyed || !c.activated)
 			continue;
 		// The hook runs first so that anything it starts is stopped too.
 		GuardHook("OnDisable", [&] { c.OnDisable(); });

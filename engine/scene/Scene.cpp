@@ -14,7 +14,6 @@ Scene::Scene(Engine &engine) : engine(engine)
 {
 	// The lists of components that have work each frame, at a crowded level's size from
 	// the start: one growing at a new most in the middle of a fight would reach the heap.
-	active.reserve(kReservedActive);
 	for(std::vector<PhaseEntry> &list : phaseLists)
 		list.reserve(kReservedActive);
 }
@@ -123,11 +122,6 @@ GameObject *Scene::Find(std::string_view path) const
 	return nullptr;
 }
 
-size_t Scene::ActiveComponentCount() const
-{
-	return static_cast<size_t>(std::count_if(active.begin(), active.end(), [](Component *c) { return c != nullptr; }));
-}
-
 namespace {
 
 constexpr std::array<uint8_t, 3> kPhaseIdleBits{1, 2, 4};   // Component::kIdleFixedUpdate, kIdleUpdate, kIdleLateUpdate
@@ -136,12 +130,11 @@ constexpr std::array<uint8_t, 3> kPhaseIdleBits{1, 2, 4};   // Component::kIdleF
 
 void Scene::AddActive(Component &c)
 {
-	if(c.activeSlot >= 0)
+	if(c.activated)
 		return;
 	static_assert(Component::kIdleFixedUpdate == kPhaseIdleBits[0] && Component::kIdleUpdate == kPhaseIdleBits[1]
 		&& Component::kIdleLateUpdate == kPhaseIdleBits[2]);
-	c.activeSlot = static_cast<int>(active.size());
-	active.push_back(&c);
+	c.activated = true;
 	if(c.owner->pendingDestroy)
 		return;
 	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
@@ -154,12 +147,10 @@ void Scene::AddActive(Component &c)
 
 void Scene::RemoveActive(Component &c)
 {
-	if(c.activeSlot < 0)
+	if(!c.activated)
 		return;
-	active[static_cast<size_t>(c.activeSlot)] = nullptr;
-	c.activeSlot = -1;
+	c.activated = false;
 	DropFromPhases(c);
-	activeHoles = true;
 }
 
 void Scene::DropFromPhase(Component &c, size_t phase)
@@ -169,7 +160,7 @@ void Scene::DropFromPhase(Component &c, size_t phase)
 		return;
 	phaseLists[phase][static_cast<size_t>(slot)] = {};
 	slot = -1;
-	activeHoles = true;
+	++phaseHoles[phase];
 }
 
 void Scene::DropFromPhases(Component &c)
@@ -178,22 +169,19 @@ void Scene::DropFromPhases(Component &c)
 		DropFromPhase(c, phase);
 }
 
-void Scene::CompactActive()
+void Scene::CompactPhases()
 {
-	if(!activeHoles)
+	// Not while a phase walks its list: members would move under it.
+	if(phaseDepth > 0)
 		return;
-	size_t out = 0;
-	for(Component *c : active)
-	{
-		if(!c)
-			continue;
-		c->activeSlot = static_cast<int>(out);
-		active[out++] = c;
-	}
-	active.resize(out);
 	for(size_t phase = 0; phase < phaseLists.size(); ++phase)
 	{
+		// An empty entry costs a phase one skipped read. Closing the gaps moves every
+		// member after the first one and rewrites its slot, a write to each of a crowd's
+		// components; so they are closed only once they are a quarter of the list.
 		std::vector<PhaseEntry> &list = phaseLists[phase];
+		if(phaseHoles[phase] == 0 || phaseHoles[phase] * 4 < list.size())
+			continue;
 		size_t kept = 0;
 		for(const PhaseEntry &entry : list)
 		{
@@ -203,8 +191,8 @@ void Scene::CompactActive()
 			list[kept++] = entry;
 		}
 		list.resize(kept);
+		phaseHoles[phase] = 0;
 	}
-	activeHoles = false;
 }
 
 void Scene::QueueStart(Component &c)
@@ -262,7 +250,7 @@ void Scene::RunStartPoint()
 		for(Component *c : startSnapshot)
 		{
 			c->startQueued = false;
-			if(c->destroyed || c->started || c->activeSlot < 0 || c->owner->pendingDestroy)
+			if(c->destroyed || c->started || !c->activated || c->owner->pendingDestroy)
 				continue;
 			c->started = true;
 			GuardHook("OnStart", [&] { c->OnStart(); });
@@ -271,29 +259,33 @@ void Scene::RunStartPoint()
 	}
 }
 
-// Every phase walks a snapshot of the components active when it begins. A member is
-// in a phase's list only while its object is active and not marked for destroy, and
-// the list only grows or loses members in place during a phase: so whether a member
-// may still run is read from the live list (present, enabled), without reading the
-// member's object. A component whose hook turns out to be the empty base one leaves
+// Every phase walks the members its list has when it begins. A member is in a phase's
+// list only while its object is active and not marked for destroy, and during a phase
+// the list only grows at its end or loses members in place (its gaps are closed only
+// between phases): so whether a member may still run is read from its entry (present,
+// enabled), without reading the member's object, and one that joins during the phase
+// waits for the next. A component whose hook turns out to be the empty base one leaves
 // that phase's list for good. A crowd's components do not stay in the cache from one
 // phase to the next: each enabled one is asked for a few places ahead.
 template<class Call>
 void Scene::RunPhase(size_t phase, const char *hook, Call call)
 {
-	const std::vector<PhaseEntry> &live = phaseLists[phase];
-	snapshot.assign(live.begin(), live.end());
-	for(size_t i = 0, n = snapshot.size(); i < n; ++i)
+	// Hooks may add members, which can move the list: it is indexed afresh each time.
+	const std::vector<PhaseEntry> &list = phaseLists[phase];
+	++phaseDepth;
+	for(size_t i = 0, n = list.size(); i < n; ++i)
 	{
-		if(i + kPrefetchAhead < n && snapshot[i + kPrefetchAhead].enabled)
-			Prefetch(snapshot[i + kPrefetchAhead].component);
-		Component *c = snapshot[i].component;
-		if(!c || i >= live.size() || live[i].component != c || !live[i].enabled || !c->started)
+		if(i + kPrefetchAhead < n && list[i + kPrefetchAhead].enabled)
+			Prefetch(list[i + kPrefetchAhead].component);
+		const PhaseEntry entry = list[i];
+		if(!entry.component || !entry.enabled || !entry.component->started)
 			continue;
-		GuardHook(hook, [&] { call(*c); });
-		if(c->idleHooks & kPhaseIdleBits[phase])
-			DropFromPhase(*c, phase);
+		Component &c = *entry.component;
+		GuardHook(hook, [&] { call(c); });
+		if(c.idleHooks & kPhaseIdleBits[phase])
+			DropFromPhase(c, phase);
 	}
+	--phaseDepth;
 }
 
 void Scene::RunFixedUpdate(float step)
@@ -411,7 +403,7 @@ void Scene::ProcessDestroyQueue()
 		destroyBatch.clear();
 		ReleaseMemory();
 	}
-	CompactActive();
+	CompactPhases();
 }
 
 void Scene::DestroyNonPersistent()

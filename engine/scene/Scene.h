@@ -17,7 +17,7 @@ class GameObject;
 
 // The world of objects: every scene object, persistent or not, lives here. It owns
 // their memory (freed only at the end of a frame), keeps the list of active components
-// in activation order and runs the component phases of the frame over snapshots, so
+// in activation order and runs the component phases of the frame over them, so
 // objects activated during a phase join the next one.
 class Scene {
 public:
@@ -40,7 +40,6 @@ public:
 	GameObject *Find(std::string_view path) const;
 	const std::vector<GameObject *> &Roots() const { return roots; }
 	size_t ObjectCount() const { return objects.size(); }
-	size_t ActiveComponentCount() const;
 
 	// Frame phases, called by the Engine in frame order.
 	void RunStartPoint();
@@ -73,8 +72,8 @@ private:
 	// Keeps the phase lists' copy of c's enabled flag.
 	void EnabledChanged(const Component &c);
 	void CompactRunners();
-	void CompactActive();
-	// One per-frame phase (0 fixed update, 1 update, 2 late update) over a snapshot.
+	void CompactPhases();
+	// One per-frame phase (0 fixed update, 1 update, 2 late update).
 	template<class Call>
 	void RunPhase(size_t phase, const char *hook, Call call);
 	// Takes c out of a per-frame phase whose hook it turned out not to have.
@@ -89,17 +88,17 @@ private:
 	std::vector<std::unique_ptr<GameObject>> objects;   // creation order
 	std::vector<GameObject *> roots;                    // creation order
 	static constexpr size_t kReservedActive = 2048;
-	std::vector<Component *> active;                    // activation order; null = removed
 	// A member of a phase list with a copy of its enabled flag: a disabled component
 	// (an attack ring between attacks, a stopped agent) is passed over without reading it.
 	struct PhaseEntry {
 		Component *component = nullptr;
 		bool enabled = false;
 	};
-	std::vector<PhaseEntry> snapshot;                   // reused by every phase
 	// The active components in activation order that may have a fixed update, an update
 	// and a late update hook; an empty entry = removed. Most components have few of them.
 	std::array<std::vector<PhaseEntry>, 3> phaseLists;
+	std::array<size_t, 3> phaseHoles{};                 // empty entries in each list
+	int phaseDepth = 0;                                 // phases walking their lists now
 	std::vector<Component *> startQueue;
 	std::vector<Component *> startSnapshot;
 	std::vector<Component *> runners;                   // components that own routines or delayed calls
@@ -116,7 +115,6 @@ private:
 	std::vector<GameObject *> destroyQueue;
 	std::vector<GameObject *> destroyBatch;
 	uint64_t nextSequence = 1;
-	bool activeHoles = false;
 	bool releasedAny = false;
 	bool destroyingAll = false;
 };

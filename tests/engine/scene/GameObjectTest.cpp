@@ -184,6 +184,52 @@ TEST(GameObject, DisabledComponentsSkipThePhasesAndKeepTheirPlace)
 		(std::vector<std::string>{"a:fixed", "c:fixed", "a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
 }
 
+// Pooled objects leave and rejoin the phases many times: gaps in the lists pile up and
+// are closed now and then. Each frame every active member runs once, in activation
+// order, with a rejoined one last.
+TEST(GameObject, MembersLeavingAndRejoiningKeepOnePlaceEachInActivationOrder)
+{
+	std::vector<std::string> journal;
+	Engine engine;
+	std::vector<GameObject *> objects;
+	std::vector<std::string> order;
+	for(int i = 0; i < 12; ++i)
+	{
+		const std::string name = "o" + std::to_string(i);
+		objects.push_back(&engine.GetScene().CreateObject(name));
+		objects.back()->AddComponent<Recorder>(journal, name);
+		order.push_back(name);
+	}
+	engine.StepFrame(kFrame);
+	for(int frame = 0; frame < 60; ++frame)
+	{
+		// Two leave, one of them comes back at once (it rejoins at the end), the other
+		// comes back next frame.
+		const size_t gone = static_cast<size_t>(frame * 5) % objects.size();
+		const size_t back = static_cast<size_t>(frame * 7 + 3) % objects.size();
+		for(size_t k : {gone, back})
+			if(objects[k]->ActiveSelf())
+			{
+				objects[k]->SetActive(false);
+				std::erase(order, "o" + std::to_string(k));
+			}
+		objects[back]->SetActive(true);
+		order.push_back("o" + std::to_string(back));
+		journal.clear();
+		engine.StepFrame(kFrame);
+		std::vector<std::string> updates;
+		for(const std::string &entry : journal)
+			if(entry.ends_with(":update"))
+				updates.push_back(entry.substr(0, entry.size() - 7));
+		ASSERT_EQ(updates, order) << "frame " << frame;
+		if(!objects[gone]->ActiveSelf())
+		{
+			objects[gone]->SetActive(true);
+			order.push_back("o" + std::to_string(gone));
+		}
+	}
+}
+
 TEST(GameObject, DeactivatingInsideEnableStopsTheRemainingEnables)
 {
 	std::vector<std::string> journal;
