@@ -130,7 +130,7 @@ void AnimationState::Reserve()
 	constexpr size_t kListeners = 4;
 	while(pool.size() < kEntries)
 	{
-		pool.push_back(std::make_unique<TrackEntry>());
+		pool.push_back(MakePooled<TrackEntry>());
 		TrackEntry &entry = *pool.back();
 		entry.animationName.reserve(kNameLength);
 		entry.windowOpen.reserve(kWindows);
@@ -162,7 +162,7 @@ TrackEntry &AnimationState::NewEntry(int track, std::string_view name, const Ani
 	TrackEntry *entry = nullptr;
 	if(freeEntries.empty())
 	{
-		pool.push_back(std::make_unique<TrackEntry>());
+		pool.push_back(MakePooled<TrackEntry>());
 		entry = pool.back().get();
 	}
 	else

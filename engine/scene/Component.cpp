@@ -84,8 +84,8 @@ void Component::MakeRunners()
 {
 	if(routines)
 		return;
-	routines = std::make_unique<RoutineRunner>(GetEngine().Time());
-	invokes = std::make_unique<DelayedCalls>(GetEngine().Time());
+	routines = MakePooled<RoutineRunner>(GetEngine().Time());
+	invokes = MakePooled<DelayedCalls>(GetEngine().Time());
 	GetScene().RegisterRunner(*this);
 }
 

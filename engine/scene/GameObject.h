@@ -88,7 +88,7 @@ public:
 	template<class T, class... A>
 	T &AddComponent(A &&...args)
 	{
-		auto component = std::make_unique<T>(std::forward<A>(args)...);
+		std::unique_ptr<T> component = MakePooled<T>(std::forward<A>(args)...);
 		T &ref = *component;
 		Attach(std::move(component));
 		return ref;

@@ -22,7 +22,7 @@ Scene::~Scene() { DestroyAll(); }
 
 GameObject &Scene::CreateObject(std::string name, GameObject *parent, bool activeFlag)
 {
-	objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+	objects.push_back(MakePooled<GameObject>(*this, std::move(name)));
 	GameObject &object = *objects.back();
 	object.creationSequence = nextSequence++;
 	object.activeSelf = activeFlag;
@@ -40,7 +40,7 @@ GameObject &Scene::CreateObject(std::string name, GameObject *parent, bool activ
 
 GameObject &Scene::BeginBuild(std::string name, GameObject *parent)
 {
-	objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+	objects.push_back(MakePooled<GameObject>(*this, std::move(name)));
 	GameObject &object = *objects.back();
 	object.creationSequence = nextSequence++;
 	object.building = true;

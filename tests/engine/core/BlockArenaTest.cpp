@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -44,8 +45,8 @@ TEST(BlockArena, ObjectsOfOneSizeAreMadeSideBySideInTheOrderAsked)
 	int apart = 0;
 	for(size_t i = made.size() - 62; i < made.size(); i += 2)
 		apart += reinterpret_cast<std::uintptr_t>(made[i].get()) - reinterpret_cast<std::uintptr_t>(made[i - 2].get()) != kBlock;
-	// At most the step into a new chunk.
-	EXPECT_LE(apart, 1);
+	// At most the steps into new chunks.
+	EXPECT_LE(apart, static_cast<int>(31 / (engine::BlockArena::kChunkBytes / kBlock) + 1));
 }
 
 TEST(BlockArena, ReleasedBlocksServeTheNextObjectOfTheirSizeOnly)
@@ -66,6 +67,69 @@ TEST(BlockArena, ReleasedBlocksServeTheNextObjectOfTheirSizeOnly)
 	delete wideAgain;
 	delete small;
 	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
+}
+
+// Two kinds of one size, made turn about: each made through its own pool sits with its
+// own kind, and a freed block serves its kind only.
+TEST(BlockArena, PooledKindsOfOneSizeKeepToTheirOwnRuns)
+{
+	struct Agent final : Base {
+		std::byte payload[300]{};
+	};
+	struct Body final : Base {
+		std::byte payload[300]{};
+	};
+	static_assert(sizeof(Agent) == sizeof(Body));
+	constexpr size_t kBlock = (sizeof(Agent) + engine::BlockArena::kGranule - 1) / engine::BlockArena::kGranule *
+		engine::BlockArena::kGranule;
+	const size_t before = engine::BlockArena::LiveBlocks();
+	std::vector<std::unique_ptr<Base>> agents;
+	std::vector<std::unique_ptr<Base>> bodies;
+	for(int i = 0; i < 120; ++i)
+	{
+		agents.push_back(engine::MakePooled<Agent>());
+		bodies.push_back(engine::MakePooled<Body>());
+		agents.back()->id = i;
+	}
+	for(const auto *run : {&agents, &bodies})
+	{
+		int apart = 0;
+		for(size_t i = 1; i < run->size(); ++i)
+			apart += reinterpret_cast<std::uintptr_t>((*run)[i].get()) - reinterpret_cast<std::uintptr_t>((*run)[i - 1].get()) != kBlock;
+		// Only the steps into new chunks.
+		EXPECT_LE(apart, static_cast<int>(run->size() / (engine::BlockArena::kChunkBytes / kBlock) + 1));
+	}
+	EXPECT_EQ(agents[77]->id, 77);
+	void *const agentBlock = agents[5].get();
+	agents[5].reset();
+	bodies.push_back(engine::MakePooled<Body>());
+	EXPECT_NE(static_cast<void *>(bodies.back().get()), agentBlock);
+	agents[5] = engine::MakePooled<Agent>();
+	EXPECT_EQ(static_cast<void *>(agents[5].get()), agentBlock);
+	agents.clear();
+	bodies.clear();
+	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
+}
+
+// A constructor that throws gives its block back to the pool it was taken from.
+TEST(BlockArena, AFailedConstructionGivesItsBlockBack)
+{
+	struct Refuses final : Base {
+		explicit Refuses(bool refuse)
+		{
+			if(refuse)
+				throw std::runtime_error("no");
+		}
+		std::byte payload[40]{};
+	};
+	const size_t before = engine::BlockArena::LiveBlocks();
+	auto kept = engine::MakePooled<Refuses>(false);
+	void *const first = kept.get();
+	kept.reset();
+	EXPECT_THROW(engine::MakePooled<Refuses>(true), std::runtime_error);
+	EXPECT_EQ(engine::BlockArena::LiveBlocks(), before);
+	kept = engine::MakePooled<Refuses>(false);
+	EXPECT_EQ(static_cast<void *>(kept.get()), first);
 }
 
 // A type aligned beyond the arena's blocks gets its alignment from the global heap.
