@@ -131,7 +131,9 @@ struct GameHorde {
 
 // The bare world: the same walls as static boxes, the squad as kinematic discs, and each
 // zombie's capsule (a box between two discs, as the engine builds it) on a dynamic body
-// with the same damping, no rotation and no friction.
+// with the same mass spread over the shapes by area, the same damping, no rotation and
+// no friction. The mass is set as the engine sets it: Box2D leaves a dynamic body whose
+// shapes have no density without mass, and contacts between such bodies push nothing.
 struct BareHorde {
 	explicit BareHorde(const GameHorde &game) : world(b2Vec2(0.f, 0.f))
 	{
@@ -183,6 +185,15 @@ struct BareHorde {
 				fixture.shape = &end;
 				body->CreateFixture(&fixture);
 			}
+			for(b2Fixture *f = body->GetFixtureList(); f; f = f->GetNext())
+				f->SetDensity(1.f);
+			body->ResetMassData();
+			b2MassData mass;
+			body->GetMassData(&mass);
+			const float scale = mass.mass > 0.f ? zombie->Mass() / mass.mass : 1.f;
+			mass.mass *= scale;
+			mass.I *= scale;
+			body->SetMassData(&mass);
 			bodies.push_back(body);
 		}
 	}
