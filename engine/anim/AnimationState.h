@@ -4,6 +4,7 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/ArenaAllocator.h"
 #include "engine/core/Colour.h"
+#include "engine/core/Prefetch.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,14 @@ public:
 	// event, window edge and completion crossed; a queued entry starts with the time
 	// left over when its predecessor hands over.
 	void Update(float dt);
+	// Hints for a loop over many states: the track list, then (a few states later, once
+	// the list has come in) the entries playing on it.
+	void PrefetchTracks() const { Prefetch(tracks.data()); }
+	void PrefetchPlaying() const
+	{
+		for(const Track &t : tracks)
+			Prefetch(t.current);
+	}
 	// Poses pose from the setup pose and the tracks, with this state's skin. Every
 	// Apply starts from the setup pose, so a cleared track leaves nothing behind.
 	void Apply(SkeletonPose &pose) const;

@@ -18,11 +18,19 @@ void AnimationSystem::OnPhase(FramePhase phase, const FrameTime &time)
 	for(size_t i = 0; i < count; ++i)
 	{
 		// A crowd's skeletons are not in the cache from one frame to the next: each is
-		// asked for a few places ahead, its object a little later.
+		// asked for a few places ahead, then what reading it leads to (its object and
+		// its tracks, then the clips playing on them), each once the step before landed.
 		if(i + kPrefetchAhead < count)
 			Prefetch(skeletons[i + kPrefetchAhead]);
-		if(i + kPrefetchAhead / 2 < count && skeletons[i + kPrefetchAhead / 2])
-			Prefetch(&skeletons[i + kPrefetchAhead / 2]->Owner());
+		if(i + kPrefetchAhead / 2 < count)
+			if(const SkeletonComponent *ahead = skeletons[i + kPrefetchAhead / 2])
+			{
+				Prefetch(&ahead->Owner());
+				ahead->state.PrefetchTracks();
+			}
+		if(i + kPrefetchAhead / 4 < count)
+			if(const SkeletonComponent *ahead = skeletons[i + kPrefetchAhead / 4])
+				ahead->state.PrefetchPlaying();
 		SkeletonComponent *skeleton = skeletons[i];
 		if(!skeleton)
 			continue;
