@@ -415,12 +415,12 @@ void ZombieBase::DelayFollowPlayer()
 
 // ---- per frame and per physics step ----------------------------------------------------
 
-void ZombieBase::OnUpdate(const engine::FrameTime &)
+void ZombieBase::OnUpdate(const engine::FrameTime &time)
 {
 	if(isDead || isSpawning)
 		return;
 	SetAnimationMove();
-	UpdateDebuffs();
+	UpdateDebuffs(time.delta);
 }
 
 void ZombieBase::SetAnimationMove()
@@ -1133,9 +1133,11 @@ void ZombieBase::ReportDeathToRoom(bool bonus)
 		room->RespawZombie(this);
 }
 
-void ZombieBase::UpdateDebuffs()
+void ZombieBase::UpdateDebuffs(float delta)
 {
-	const float delta = Time().Time().delta;
+	// Most of a crowd carries none.
+	if(debuffs.empty() && newDebuffs.empty() && expriedDebuffs.empty())
+		return;
 	// Effects may end themselves inside Update; their removal is queued, never done here.
 	for(size_t i = 0; i < debuffs.size(); ++i)
 		if(const std::shared_ptr<Debuff> debuff = debuffs[i])

@@ -309,7 +309,7 @@ protected:
 	void TakeDamage(int64_t value);
 	bool RoomWantsChase() const;
 	engine::Handle<RoomController> RoomHandle(RoomController *room);
-	void UpdateDebuffs();
+	void UpdateDebuffs(float delta);
 	// One coin at the zombie: a boss coin flying to the squad, or a thrown coin; valueCollect
 	// false for a coin that pays nothing when picked up.
 	engine::GameObject *DropCoin(bool bossCoin, bool valueCollect = true);
