@@ -16,9 +16,9 @@ class Engine;
 class GameObject;
 
 // The world of objects: every scene object, persistent or not, lives here. It owns
-// their memory (freed only at the end of a frame), keeps the list of active components
-// in activation order and runs the component phases of the frame over them, so
-// objects activated during a phase join the next one.
+// their memory (freed only at the end of a frame), keeps a list per frame phase of the
+// active components that may have its hook, in activation order, and runs the phases
+// over them, so objects activated during a phase join the next one.
 class Scene {
 public:
 	explicit Scene(Engine &engine);
