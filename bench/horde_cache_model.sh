@@ -25,14 +25,21 @@ for n in "${counts[@]}"; do
 	file="$out/horde.$n"
 	valgrind --tool=callgrind --cache-sim=yes --D1=32768,8,64 --LL=8388608,16,64 \
 		--collect-atstart=no --toggle-collect='engine::Engine::StepFrame(*)' \
-		--callgrind-out-file="$file" "$bench" --benchmark_filter="BM_ZombieHorde/$n/" >/dev/null 2>&1
+		--callgrind-out-file="$file" "$bench" --benchmark_filter="BM_ZombieHorde/$n/" \
+		--benchmark_format=json >"$file.json" 2>/dev/null
+	# The zombies the bench could place, which a small level may hold fewer of than asked.
+	zombies=$(awk -F'[:,]' '/"zombies":/ { printf "%d", $2 + 0 }' "$file.json")
 	# Frames: the calls of the scene's update, which runs once in each.
 	frames=$(awk '
 		/^cfn=\([0-9]+\) engine::Scene::RunUpdate\(/ { match($0, /\([0-9]+\)/); id = substr($0, RSTART, RLENGTH) }
 		/^cfn=\(/ { match($0, /\([0-9]+\)/); want = (id != "" && substr($0, RSTART, RLENGTH) == id); next }
 		want && /^calls=/ { split($0, a, /[= ]/); sum += a[2]; want = 0 }
 		END { print sum + 0 }' "$file")
-	callgrind_annotate --show=Ir,DLmr --threshold=100 --auto=no "$file" 2>/dev/null | awk -v n="$n" -v frames="$frames" '
+	if [ "${frames:-0}" -le 0 ] || [ "${zombies:-0}" -le 0 ]; then
+		echo "the run of $n zombies counted no frames or placed no zombies (see $bench --benchmark_filter=BM_ZombieHorde/$n/)" >&2
+		exit 1
+	fi
+	callgrind_annotate --show=Ir,DLmr --threshold=100 --auto=no "$file" 2>/dev/null | awk -v n="$zombies" -v frames="$frames" '
 		/file:function/ { started = 1; next }
 		started && /^ *[0-9,]+ / {
 			ir = $1; gsub(/,/, "", ir)
@@ -42,7 +49,7 @@ for n in "${counts[@]}"; do
 			if($0 ~ /libbox2d/) { irBox += ir; memBox += lines } else { irGame += ir; memGame += lines }
 		}
 		END {
-			per = (frames > 0 ? frames : 1) * n
+			per = frames * n
 			printf "%8d %8d | %12.0f %12.0f | %12.1f %12.1f\n", n, frames, irGame / per, irBox / per, memGame / per, memBox / per
 		}'
 done
