@@ -29,6 +29,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -130,7 +131,7 @@ struct GameHorde {
 };
 
 // The bare world: the same walls as static boxes, the squad as kinematic discs, and each
-// zombie's capsule (a box between two discs, as the engine builds it) on a dynamic body
+// zombie's capsule (one convex outline, as the engine builds it) on a dynamic body
 // with the same mass spread over the shapes by area, the same damping, no rotation and
 // no friction. The mass is set as the engine sets it: Box2D leaves a dynamic body whose
 // shapes have no density without mass, and contacts between such bodies push nothing.
@@ -169,22 +170,17 @@ struct BareHorde {
 			def.linearDamping = 4.f;
 			def.position.Set(zombie->Position().x, zombie->Position().y);
 			b2Body *body = world.CreateBody(&def);
-			const float radius = size.x * 0.5f;
-			const float straight = size.y - size.x;
+			// The capsule's one outline, as the engine gives it to its world.
+			const auto outline = engine::CapsuleCollider2D::Outline(size, engine::CapsuleDirection::Vertical, offset);
+			std::array<b2Vec2, engine::CapsuleCollider2D::kOutlineCorners> corners;
+			for(size_t c = 0; c < corners.size(); ++c)
+				corners[c].Set(outline[c].x, outline[c].y);
+			b2PolygonShape shape;
+			shape.Set(corners.data(), static_cast<int32>(corners.size()));
 			b2FixtureDef fixture;
 			fixture.friction = 0.f;
-			b2PolygonShape box;
-			box.SetAsBox(radius, straight * 0.5f, b2Vec2(offset.x, offset.y), 0.f);
-			fixture.shape = &box;
+			fixture.shape = &shape;
 			body->CreateFixture(&fixture);
-			for(const float side : {-1.f, 1.f})
-			{
-				b2CircleShape end;
-				end.m_radius = radius;
-				end.m_p.Set(offset.x, offset.y + side * straight * 0.5f);
-				fixture.shape = &end;
-				body->CreateFixture(&fixture);
-			}
 			for(b2Fixture *f = body->GetFixtureList(); f; f = f->GetNext())
 				f->SetDensity(1.f);
 			body->ResetMassData();

@@ -64,6 +64,7 @@ NavSystem::NavSystem()
 	agents.reserve(kReservedMembers);
 	obstacles.reserve(kReservedMembers);
 	goals.reserve(kReservedMembers);
+	queue.reserve(kReservedMembers);
 }
 
 NavSystem *NavSystem::Find(Engine &engine, const char *asker)

@@ -110,8 +110,10 @@ PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 	// (shots are triggers, which never take part): it runs once a bullet body exists.
 	world.SetContinuousPhysics(false);
 	world.SetContactListener(&touchingContacts);
-	// Room for a crowd's worth of objects moved by code between two steps.
+	// Room for a crowd's worth of objects moved or turned by code between two steps.
 	dirtyNodes.reserve(256);
+	checkQueue.reserve(256);
+	checkBatch.reserve(256);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl()

@@ -36,10 +36,9 @@ void BuffItemControllerBase::OnTriggerEnter(const engine::Contact &contact)
 	if(hasCollect || !contact.other || !contact.other->Owner().CompareTag("Player"))
 		return;
 	hasCollect = true;
-	std::vector<CharacterZombieBase *> squad;
-	ItemLevelLinks::Squad(squad);
-	for(CharacterZombieBase *member : squad)
-		ApplyTo(*member);
+	for(CharacterZombieBase *member : ItemLevelLinks::Squad())
+		if(member)
+			ApplyTo(*member);
 	Collect();
 }
 

@@ -134,12 +134,11 @@ std::shared_ptr<Debuff> ItemLevelLinks::ApplyPoison(CharacterZombieBase &member,
 	return given;
 }
 
-void ItemLevelLinks::Squad(std::vector<CharacterZombieBase *> &out)
+std::span<CharacterZombieBase *const> ItemLevelLinks::Squad()
 {
 	if(ZombieModeManager *level = ZombieModeManager::TryGet())
-		for(CharacterZombieBase *member : level->listPlayer)
-			if(member)
-				out.push_back(member);
+		return level->listPlayer;
+	return {};
 }
 
 CharacterZombieBase *ItemLevelLinks::NearestAliveMember(engine::Vec3 point)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,8 +57,8 @@ public:
 		float percentPerTick);
 	static std::shared_ptr<Buff> ApplySpeedBuff(CharacterZombieBase &member, float duration, float speed);
 	static std::shared_ptr<Debuff> ApplyPoison(CharacterZombieBase &member, float duration, int32_t turns, int64_t tick);
-	// The squad list (every member, alive or not); appended to out.
-	static void Squad(std::vector<CharacterZombieBase *> &out);
+	// The level's squad list in place (every member, alive or not; a slot may be empty).
+	static std::span<CharacterZombieBase *const> Squad();
 	// The living member nearest the point (3D distance, the first of equals), or null.
 	static CharacterZombieBase *NearestAliveMember(engine::Vec3 point);
 	static bool IsAlive(const CharacterZombieBase &member);

@@ -31,6 +31,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -158,6 +159,7 @@ void ZombieModeManager::PlayGame()
 		return;
 	isPlayGame = true;
 	startPlayTime = engine::MicrosToSeconds(Time().GameMicros());
+	ReserveShots();
 	// MissionIngameManager.StartFindMission joins here once the mission manager exists.
 	for(CharacterZombieBase *member : listPlayer)
 	{
@@ -189,7 +191,38 @@ void ZombieModeManager::AddPlayerToList(CharacterZombieBase *character)
 	engine::Transform *t = &character->Owner().GetTransform();
 	if(std::find(listCharacterAliveTrans.begin(), listCharacterAliveTrans.end(), t) == listCharacterAliveTrans.end())
 		listCharacterAliveTrans.push_back(t);
+	// One who joins in the middle of the fight (a rescue) brings shots of its own.
+	if(isPlayGame)
+		ReserveShots();
 	AfterSquadChanged();
+}
+
+void ZombieModeManager::ReserveShots()
+{
+	PoolingManager *pool = PoolingManager::TryGet();
+	if(!pool)
+		return;
+	// Shots, their hits and muzzle flashes are taken from the pool many times a second and
+	// given back within one: room for what a member has out at once, so that a long fight
+	// never has to grow the pool in the middle of play.
+	constexpr int kShots = 8, kHits = 12, kFlashes = 4, kSmoke = 8;
+	std::array<int, EnumCount<NamePrefabPool>()> wanted{};
+	const auto add = [&wanted](NamePrefabPool kind, int count) {
+		if(kind != NamePrefabPool::None && static_cast<size_t>(kind) < wanted.size())
+			wanted[static_cast<size_t>(kind)] += count;
+	};
+	for(const CharacterZombieBase *member : listPlayer)
+	{
+		if(!member)
+			continue;
+		add(member->bulletNamePrefab, kShots);
+		add(member->bulletHitNamePrefab, kHits);
+		add(member->flashBulletNamePrefab, kFlashes);
+		add(NamePrefabPool::SmokePuffFlash, kSmoke);
+	}
+	for(size_t kind = 0; kind < wanted.size(); ++kind)
+		if(wanted[kind] > 0)
+			pool->Reserve(static_cast<NamePrefabPool>(kind), wanted[kind]);
 }
 
 void ZombieModeManager::RemovePlayerToList(CharacterZombieBase *character)

@@ -164,6 +164,7 @@ private:
 	void UpdateCentralPoint(float step);
 	void CheckCameraSize();
 	void AfterSquadChanged();
+	void ReserveShots();
 	void ShowEndPopup(bool won);
 	void FireRocket(engine::Vec3 target);
 	bool CanPower() const;

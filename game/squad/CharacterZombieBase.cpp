@@ -1018,6 +1018,12 @@ void CharacterZombieBase::OnCreate()
 	PrepareOwnedWork();
 	listColliderZombie.reserve(kReservedSight);
 	listZombieFinded.reserve(kReservedSight);
+	// Picking up a buff or taking a burn in the middle of a fight queues its effect
+	// without reaching the heap.
+	for(auto *list : {&buffs, &newBuffs, &expriedBuffs})
+		list->reserve(kReservedEffects);
+	for(auto *list : {&debuffs, &newDebuffs, &expriedDebuffs})
+		list->reserve(kReservedEffects);
 }
 
 void CharacterZombieBase::OnEnable()

@@ -102,6 +102,7 @@ public:
 	float shootSpeed = 1.f;
 	float maxTimeUpdateFindEnemy = 0.2f;
 	static constexpr size_t kReservedSight = 256;
+	static constexpr size_t kReservedEffects = 8;
 	std::vector<engine::Handle<engine::GameObject>> listZombieFinded;
 	engine::Handle<engine::GameObject> zombieTransformTarget;
 	bool canChangeShootSpeedAnim = true;

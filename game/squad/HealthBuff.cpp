@@ -1,5 +1,7 @@
 #include "game/squad/HealthBuff.h"
 
+#include "engine/core/ArenaAllocator.h"
+
 #include "game/squad/CharacterZombieBase.h"
 
 namespace game {
@@ -21,7 +23,7 @@ void HealthBuff::Remove()
 
 std::shared_ptr<Buff> HealthBuff::Clone() const
 {
-	return std::make_shared<HealthBuff>(*this);
+	return std::allocate_shared<HealthBuff>(engine::ArenaAllocator<HealthBuff>{}, *this);
 }
 
 void HealthBuff::Update(float deltaTime)

@@ -1,5 +1,7 @@
 #include "game/squad/SpeedBuff.h"
 
+#include "engine/core/ArenaAllocator.h"
+
 #include "game/squad/CharacterZombieBase.h"
 
 namespace game {
@@ -23,7 +25,7 @@ void SpeedBuff::Remove()
 
 std::shared_ptr<Buff> SpeedBuff::Clone() const
 {
-	return std::make_shared<SpeedBuff>(*this);
+	return std::allocate_shared<SpeedBuff>(engine::ArenaAllocator<SpeedBuff>{}, *this);
 }
 
 void SpeedBuff::Update(float deltaTime)

@@ -149,9 +149,13 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 	settings.autoplay = GetParam().bot;
 	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
 	engine::MainLoop loop(*engine);
-	loop.RunHeadless(20.f, [&] { return game::HeadlessRunFinished(*engine); });
+	const auto finished = [&] { return game::HeadlessRunFinished(*engine); };
+	loop.RunHeadless(20.f, finished);
 	const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
 	ASSERT_NE(level, nullptr);
+	// A squad that is down then waits for its revive first: the window measured is of play.
+	for(int second = 0; second < 20 && level->isLose && !finished(); ++second)
+		loop.RunHeadless(1.f, finished);
 	ASSERT_TRUE(level->isPlayGame && !level->isWin && !level->isLose);
 
 	const engine::Micros frame = engine->GetSettings().headlessFrameMicros;

@@ -62,7 +62,9 @@ TEST_F(Colliders, ShapesCoverWhatTheirSizesSay)
 		 },
 			{{{0.f, 0.65f}, true}, {{0.f, 0.75f}, false}}},
 		{"vertical capsule", [](GameObject &o) { o.AddComponent<engine::CapsuleCollider2D>(Vec2{1.f, 3.f}); },
-			{{{0.f, 1.45f}, true}, {{0.45f, 1.45f}, false}, {{0.45f, 0.f}, true}, {{0.6f, 0.f}, false}}},
+			{{{0.f, 1.45f}, true}, {{0.45f, 1.45f}, false}, {{0.45f, 0.f}, true}, {{0.6f, 0.f}, false},
+				// The round end's outline keeps within a tenth of its radius either way.
+				{{0.30f, 1.30f}, true}, {{0.41f, 1.41f}, false}, {{-0.30f, -1.30f}, true}, {{-0.41f, -1.41f}, false}}},
 		{"horizontal capsule", [](GameObject &o) {
 			 o.AddComponent<engine::CapsuleCollider2D>(Vec2{3.f, 1.f}, engine::CapsuleDirection::Horizontal);
 		 },
