@@ -31,7 +31,9 @@ for n in "${counts[@]}"; do
 	zombies=$(awk -F'[:,]' '/"zombies":/ { printf "%d", $2 + 0 }' "$file.json")
 	# Frames: the calls of the scene's update, which runs once in each.
 	frames=$(awk '
-		/^cfn=\([0-9]+\) engine::Scene::RunUpdate\(/ { match($0, /\([0-9]+\)/); id = substr($0, RSTART, RLENGTH) }
+		# The function is named once, where it first appears (as caller or callee); after
+		# that only its number is written.
+		/^c?fn=\([0-9]+\) engine::Scene::RunUpdate\(/ { match($0, /\([0-9]+\)/); id = substr($0, RSTART, RLENGTH) }
 		/^cfn=\(/ { match($0, /\([0-9]+\)/); want = (id != "" && substr($0, RSTART, RLENGTH) == id); next }
 		want && /^calls=/ { split($0, a, /[= ]/); sum += a[2]; want = 0 }
 		END { print sum + 0 }' "$file")

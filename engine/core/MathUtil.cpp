@@ -37,7 +37,6 @@ int64_t RoundHalfEven(double v)
 }
 
 int64_t TruncToInt64(double v) { return TruncClamped<int64_t>(v); }
-int32_t TruncToInt32(double v) { return TruncClamped<int32_t>(v); }
 
 int64_t SaturatingAdd(int64_t a, int64_t b)
 {

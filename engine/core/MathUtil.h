@@ -3,7 +3,9 @@
 #include "engine/core/Colour.h"
 #include "engine/core/Vec.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,18 @@ namespace engine {
 
 int64_t RoundHalfEven(double v);   // nearest, halves to even: 0.5 -> 0, 1.5 -> 2, -2.5 -> -2
 int64_t TruncToInt64(double v);    // toward zero, clamped to the int64 range; NaN -> 0
-int32_t TruncToInt32(double v);    // toward zero, clamped to the int32 range; NaN -> 0
+// Toward zero, clamped to the int32 range; NaN -> 0. Inline: path cells and pixels are
+// converted in the loops that walk a crowd.
+inline int32_t TruncToInt32(double v)
+{
+	if(std::isnan(v))
+		return 0;
+	if(v >= 2147483648.0)
+		return std::numeric_limits<int32_t>::max();
+	if(v <= -2147483649.0)
+		return std::numeric_limits<int32_t>::min();
+	return static_cast<int32_t>(v);
+}
 int64_t SaturatingAdd(int64_t a, int64_t b);
 int64_t SaturatingMultiply(int64_t a, int64_t b);
 

@@ -1,6 +1,7 @@
 #include "engine/nav/NavFlowField.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -49,12 +50,28 @@ void NavFlowField::Build(const NavGrid &grid, std::span<const int> goalCells)
 		SpreadByBuckets(grid, static_cast<size_t>(widestMove) + 1);
 	else
 		SpreadByHeap(grid);
-	PointDirections(grid);
 }
+
+namespace {
+
+// For each of NavGrid::kSteps, the index of the step that undoes it.
+constexpr std::array<int8_t, NavGrid::kSteps.size()> kBackStep = [] {
+	std::array<int8_t, NavGrid::kSteps.size()> back{};
+	for(size_t s = 0; s < NavGrid::kSteps.size(); ++s)
+		for(size_t t = 0; t < NavGrid::kSteps.size(); ++t)
+			if(NavGrid::kSteps[t].dx == -NavGrid::kSteps[s].dx && NavGrid::kSteps[t].dy == -NavGrid::kSteps[s].dy)
+				back[s] = static_cast<int8_t>(t);
+	return back;
+}();
+
+} // namespace
 
 // Spreading outward from the goals: an agent in `next` that steps into this cell pays
 // the move and this cell's penalty, exactly what a search from `next` would pay. Moves
-// are symmetric, so a step allowed out of the cell is allowed back into it.
+// are symmetric, so a step allowed out of the cell is allowed back into it. Every cell
+// is served once, at its final cost, and serves each neighbour it may step into, so the
+// neighbour's direction is settled here too: the step back into the cell that reaches
+// it cheapest, the first in kSteps order among equals.
 template<class Push>
 void NavFlowField::Relax(const NavGrid &grid, int cell, Push &&push)
 {
@@ -67,9 +84,18 @@ void NavFlowField::Relax(const NavGrid &grid, int cell, Push &&push)
 		const NavStep &step = NavGrid::kSteps[s];
 		const int next = grid.Neighbour(cell, step);
 		const int64_t candidate = enter + step.cost;
-		if(candidate >= distance[static_cast<size_t>(next)])
+		const int64_t known = distance[static_cast<size_t>(next)];
+		int8_t &way = direction[static_cast<size_t>(next)];
+		if(candidate > known)
 			continue;
+		if(candidate == known)
+		{
+			if(kBackStep[s] < way)
+				way = kBackStep[s];
+			continue;
+		}
 		distance[static_cast<size_t>(next)] = candidate;
+		way = kBackStep[s];
 		push(next, candidate);
 	}
 }
@@ -152,36 +178,6 @@ void NavFlowField::SpreadByHeap(const NavGrid &grid)
 			open.push_back({d, next});
 			std::push_heap(open.begin(), open.end(), Worse);
 		});
-	}
-}
-
-void NavFlowField::PointDirections(const NavGrid &grid)
-{
-	// The direction is the neighbour through which the cell's own cost was reached, so
-	// following directions from any cell pays exactly its distance and ends on a goal.
-	for(int index = 0; index < grid.CellCount(); ++index)
-	{
-		const int64_t own = distance[static_cast<size_t>(index)];
-		if(own == 0 || own == kUnreachable)
-			continue;
-		int64_t best = kUnreachable;
-		const uint8_t moves = grid.Moves(index);
-		for(size_t s = 0; s < NavGrid::kSteps.size(); ++s)
-		{
-			if(!(moves & (1u << s)))
-				continue;
-			const NavStep &step = NavGrid::kSteps[s];
-			const int next = grid.Neighbour(index, step);
-			const int64_t d = distance[static_cast<size_t>(next)];
-			if(d == kUnreachable)
-				continue;
-			const int64_t through = d + grid.Penalty(next) + step.cost;
-			if(through < best)
-			{
-				best = through;
-				direction[static_cast<size_t>(index)] = static_cast<int8_t>(s);
-			}
-		}
 	}
 }
 

@@ -48,7 +48,6 @@ private:
 	void Link(int cell, int bucket);
 	void Unlink(int cell);
 	void SpreadByHeap(const NavGrid &grid);
-	void PointDirections(const NavGrid &grid);
 
 	std::vector<int64_t> distance;
 	std::vector<int8_t> direction;   // index into NavGrid::kSteps, -1 for none

@@ -153,18 +153,23 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 	loop.RunHeadless(20.f, finished);
 	const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
 	ASSERT_NE(level, nullptr);
-	// A squad that is down then waits for its revive first: the window measured is of play.
-	for(int second = 0; second < 20 && level->isLose && !finished(); ++second)
-		loop.RunHeadless(1.f, finished);
-	ASSERT_TRUE(level->isPlayGame && !level->isWin && !level->isLose);
+	ASSERT_TRUE(level->isPlayGame && !level->isWin);
 
+	// Only frames of play count: a squad going down opens the revive popup, whose first
+	// showing, ad and analytics reach the heap, and the frames until it is back in play
+	// are left out.
+	const auto inPlay = [&] { return level->isPlayGame && !level->isWin && !level->isLose; };
 	const engine::Micros frame = engine->GetSettings().headlessFrameMicros;
 	int64_t total = 0, worst = 0, frames = 0;
-	for(; frames < 500 && !game::HeadlessRunFinished(*engine); ++frames)
+	for(int stepped = 0; frames < 500 && stepped < 1500 && !finished(); ++stepped)
 	{
+		const bool playing = inPlay();
 		const int64_t before = test::AllocationCount();
 		engine->StepFrame(frame);
 		const int64_t made = test::AllocationCount() - before;
+		if(!playing || !inPlay())
+			continue;
+		++frames;
 		total += made;
 		worst = std::max(worst, made);
 	}

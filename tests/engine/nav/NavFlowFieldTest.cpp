@@ -80,3 +80,23 @@ TEST_P(NavFlowFieldSpread, FollowingDirectionsFromAnyCellReachesTheNearestGoalAt
 INSTANTIATE_TEST_SUITE_P(Penalties, NavFlowFieldSpread, ::testing::Values(25, 5000));
 
 } // namespace
+
+// Where two steps reach the goal at the same cost, the orthogonal one (first in the steps'
+// order) is taken: (2,1) to (0,0) costs 24 through (1,1) and through (1,0) alike.
+TEST(NavFlowField, TiesGoToTheFirstStepInOrder)
+{
+	NavGrid grid;
+	grid.Scan({{0.f, 0.f}, {2.5f, 2.5f}}, test::NavTestWorld::BlockCells({}));
+	NavFlowField field;
+	const std::vector<int> goals{grid.Index({0, 0})};
+	field.Build(grid, goals);
+	const std::optional<engine::NavStep> step = field.Direction(grid.Index({2, 1}));
+	ASSERT_TRUE(step.has_value());
+	EXPECT_EQ(field.Distance(grid.Index({2, 1})), 24);
+	EXPECT_EQ(step->dx, -1);
+	EXPECT_EQ(step->dy, 0);
+	const std::optional<engine::NavStep> diagonal = field.Direction(grid.Index({1, 1}));
+	ASSERT_TRUE(diagonal.has_value());
+	EXPECT_EQ(diagonal->dx, -1);
+	EXPECT_EQ(diagonal->dy, -1);
+}
