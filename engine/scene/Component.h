@@ -109,18 +109,11 @@ protected:
 	virtual void OnCreate() {}
 	virtual void OnEnable() {}
 	virtual void OnStart() {}
-	// The per-frame hooks and the two stay hooks left as they are here say so, and are
-	// not called again: most components use few of them, and a packed crowd has
-	// thousands of touching pairs a step. (Another reason a subclass never calls a base
-	// hook.)
-	virtual void OnFixedUpdate(float /*step*/) { idleHooks |= kIdleFixedUpdate; }
-	virtual void OnUpdate(const FrameTime &) { idleHooks |= kIdleUpdate; }
-	virtual void OnLateUpdate(const FrameTime &) { idleHooks |= kIdleLateUpdate; }
+	// OnFixedUpdate, OnUpdate, OnLateUpdate, OnTriggerStay and OnCollisionStay are
+	// declared below, private: see there.
 	virtual void OnTriggerEnter(const Contact &) {}
-	virtual void OnTriggerStay(const Contact &) { idleHooks |= kIdleTriggerStay; }
 	virtual void OnTriggerExit(const Contact &) {}
 	virtual void OnCollisionEnter(const Contact &) {}
-	virtual void OnCollisionStay(const Contact &) { idleHooks |= kIdleCollisionStay; }
 	virtual void OnCollisionExit(const Contact &) {}
 	virtual void OnBecameVisible() {}
 	virtual void OnBecameInvisible() {}
@@ -139,6 +132,18 @@ private:
 	friend class GameObject;
 	friend class Scene;
 	friend class ComponentHooks;
+
+	// The per-frame hooks and the two stay hooks left as they are here say so, and are
+	// not called again: most components use few of them, and a packed crowd has
+	// thousands of touching pairs a step. A subclass overrides them (at any access);
+	// they are private here so that an override chaining to a base class that does not
+	// override them, `Base::OnUpdate(time)`, fails to compile instead of marking the
+	// subclass idle and dropping it out of the phase for good.
+	virtual void OnFixedUpdate(float /*step*/) { idleHooks |= kIdleFixedUpdate; }
+	virtual void OnUpdate(const FrameTime &) { idleHooks |= kIdleUpdate; }
+	virtual void OnLateUpdate(const FrameTime &) { idleHooks |= kIdleLateUpdate; }
+	virtual void OnTriggerStay(const Contact &) { idleHooks |= kIdleTriggerStay; }
+	virtual void OnCollisionStay(const Contact &) { idleHooks |= kIdleCollisionStay; }
 
 	// Stops the routines and delayed calls this component owns (deactivation, destroy).
 	void StopOwnedWork();

@@ -184,6 +184,54 @@ TEST(GameObject, DisabledComponentsSkipThePhasesAndKeepTheirPlace)
 		(std::vector<std::string>{"a:fixed", "c:fixed", "a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
 }
 
+// A component that leaves a per-frame hook as the engine has it is skipped from then on.
+// A subclass whose override chains to its base's must stay in the phase: the chained
+// call reaches an override, never the engine's idle default, which is private so that
+// chaining to it does not compile.
+class Walker : public engine::Component {
+public:
+	int walked = 0;
+
+protected:
+	void OnUpdate(const engine::FrameTime &) override { ++walked; }
+};
+
+class Runner : public Walker {
+public:
+	int ran = 0;
+
+	// Whether Self may call the engine's own update hook (never, from any subclass), and
+	// its base's override (the check itself works).
+	template<class Self>
+	static constexpr bool kReachesEngineDefault
+		= requires(Self &self, const engine::FrameTime &time) { self.engine::Component::OnUpdate(time); };
+	template<class Self>
+	static constexpr bool kReachesBase = requires(Self &self, const engine::FrameTime &time) { self.Walker::OnUpdate(time); };
+
+protected:
+	void OnUpdate(const engine::FrameTime &time) override
+	{
+		Walker::OnUpdate(time);
+		++ran;
+	}
+};
+
+class Bystander : public engine::Component {};
+
+TEST(GameObject, AnOverrideChainingToItsBaseStaysInThePhase)
+{
+	static_assert(!Runner::kReachesEngineDefault<Runner> && Runner::kReachesBase<Runner>);
+	Engine engine;
+	auto &runner = engine.GetScene().CreateObject("runner").AddComponent<Runner>();
+	auto &walker = engine.GetScene().CreateObject("walker").AddComponent<Walker>();
+	engine.GetScene().CreateObject("bystander").AddComponent<Bystander>();
+	for(int i = 0; i < 5; ++i)
+		engine.StepFrame(kFrame);
+	EXPECT_EQ(runner.ran, 5);
+	EXPECT_EQ(runner.walked, 5);
+	EXPECT_EQ(walker.walked, 5);
+}
+
 // Pooled objects leave and rejoin the phases many times: gaps in the lists pile up and
 // are closed now and then. Each frame every active member runs once, in activation
 // order, with a rejoined one last.
