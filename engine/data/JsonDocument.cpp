@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Json.h"
 
 #include <algorithm>
 #include <exception>

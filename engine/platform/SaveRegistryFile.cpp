@@ -1,11 +1,18 @@
 #include "engine/platform/SaveRegistryFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/platform/FileStore.h"
 #include "engine/platform/SaveCodec.h"
 
 namespace engine {
+
+OptionalJson::OptionalJson() = default;
+OptionalJson::OptionalJson(Json json) : value(std::make_unique<Json>(std::move(json))) {}
+OptionalJson::OptionalJson(OptionalJson &&) noexcept = default;
+OptionalJson &OptionalJson::operator=(OptionalJson &&) noexcept = default;
+OptionalJson::~OptionalJson() = default;
 
 bool SaveRegistryFile::Write(FileStore &files, std::string_view name, const Json &records, std::string_view key, bool keepBackup)
 {
@@ -57,7 +64,7 @@ SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, s
 		std::string error;
 		if(std::optional<Json> records = DecodeRecords(*bytes, key, candidate, error))
 		{
-			result.records = std::move(records);
+			result.records = OptionalJson(std::move(*records));
 			result.loadedFromBackup = &candidate != &candidates[0];
 			if(result.loadedFromBackup)
 				Log::Warning("Saves: loaded " + std::string(name) + " from its backup");

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonFwd.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,30 @@ namespace engine {
 
 class FileStore;
 
+// A JSON value that may be absent, read like std::optional: kept by pointer so that this
+// header needs only the JSON declaration.
+class OptionalJson {
+public:
+	OptionalJson();
+	OptionalJson(Json value);
+	OptionalJson(OptionalJson &&) noexcept;
+	OptionalJson &operator=(OptionalJson &&) noexcept;
+	~OptionalJson();
+
+	bool has_value() const { return value != nullptr; }
+	explicit operator bool() const { return has_value(); }
+	Json &operator*() { return *value; }
+	const Json &operator*() const { return *value; }
+	Json *operator->() { return value.get(); }
+	const Json *operator->() const { return value.get(); }
+
+private:
+	std::unique_ptr<Json> value;
+};
+
 // What loading a registry file found.
 struct SaveLoadResult {
-	std::optional<Json> records;         // record name -> record object; none when nothing loaded
+	OptionalJson records;                // record name -> record object; none when nothing loaded
 	bool loadedFromBackup = false;       // the main file was missing or damaged, its backup was good
 	bool startedFresh = false;           // nothing could be loaded (first run, or every copy damaged)
 	std::vector<std::string> movedAside; // the names the damaged copies were moved to

@@ -9,6 +9,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Engine.h"
+#include "engine/data/Json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileStore.h"
 #include "engine/platform/SaveRegistryFile.h"
+#include "engine/data/Json.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "game/store/AdjustEventToken.h"
 
 #include "engine/data/DataErrors.h"
+#include "engine/data/Json.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonDocument.h"
 #include "support/TempFolder.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "engine/platform/FakeWallClock.h"
 #include "engine/platform/InMemoryFileStore.h"
 #include "engine/platform/SaveRegistryFile.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 

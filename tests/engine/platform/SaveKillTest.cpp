@@ -4,6 +4,7 @@
 #include "engine/platform/FakeWallClock.h"
 #include "engine/platform/SaveRegistryFile.h"
 #include "support/TempFolder.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 

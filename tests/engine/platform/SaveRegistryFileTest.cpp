@@ -2,6 +2,7 @@
 
 #include "engine/platform/FakeWallClock.h"
 #include "engine/platform/InMemoryFileStore.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 

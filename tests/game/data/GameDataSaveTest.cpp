@@ -1,6 +1,7 @@
 #include "game/data/GameDataSave.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "support/DataTestEngine.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 

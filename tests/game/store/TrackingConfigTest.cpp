@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataErrors.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 
