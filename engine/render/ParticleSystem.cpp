@@ -45,6 +45,8 @@ ParticleSystem::ParticleSystem(const ParticleDescriptor &d)
 
 ParticleSystem::ParticleSystem(std::string name) : descriptorName(std::move(name)) {}
 
+ParticleSystem::ParticleSystem(std::string name, Colour tint) : descriptorName(std::move(name)), tint(tint) {}
+
 void ParticleSystem::OnRendererCreate()
 {
 	RenderSystem *render = System();
@@ -54,6 +56,8 @@ void ParticleSystem::OnRendererCreate()
 		if(const ParticleDescriptor *found = render->FindParticleDescriptor(descriptorName))
 		{
 			descriptor = *found;
+			for(Colour &colour : descriptor.colours)
+				colour = colour * tint;
 			loaded = true;
 			realTime = descriptor.realTime;
 			playOnEnable = descriptor.playOnEnable;

@@ -20,6 +20,9 @@ public:
 	explicit ParticleSystem(const ParticleDescriptor &descriptor);
 	// Read from assets/particles/<name>.json through the render system when created.
 	explicit ParticleSystem(std::string descriptorName);
+	// The same, with the file's colours multiplied by tint: one effect file serves every
+	// colour of a family (a white trail tinted like its bullet).
+	ParticleSystem(std::string descriptorName, Colour tint);
 
 	// Starts the timeline from the beginning unless it is already playing.
 	void Play();
@@ -69,6 +72,7 @@ private:
 
 	ParticleDescriptor descriptor;
 	std::string descriptorName;
+	Colour tint = Colour::White();
 	bool loaded = false;
 	bool playing = false;
 	bool realTime = false;

@@ -8,7 +8,6 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleDescriptor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -53,73 +52,6 @@ struct ShotLook {
 	engine::ShapeKind shape = engine::ShapeKind::Capsule;
 };
 
-engine::ParticleDescriptor Burst(std::string name, float duration, int count, float lifetime, float speedMax,
-	float cone, float sizeStart, engine::Colour from, engine::Colour to)
-{
-	engine::ParticleDescriptor d;
-	d.name = std::move(name);
-	d.duration = duration;
-	d.rate = 0.f;
-	d.bursts = {{0.f, count}};
-	d.lifetimeMin = lifetime * 0.5f;
-	d.lifetimeMax = lifetime;
-	d.speedMin = speedMax * 0.4f;
-	d.speedMax = speedMax;
-	d.angle = 0.f;
-	d.cone = cone;
-	d.sizeStart = sizeStart;
-	d.sizeEnd = sizeStart * 0.2f;
-	d.colours = {from, to};
-	d.maxParticles = count * 2;
-	d.sortingLayer = "AboveWall";
-	return d;
-}
-
-engine::ParticleDescriptor Trail(engine::Colour colour)
-{
-	engine::ParticleDescriptor d;
-	d.name = "bullet_trail";
-	d.duration = 1.f;
-	d.looping = true;
-	d.rate = 40.f;
-	d.lifetimeMin = 0.08f;
-	d.lifetimeMax = 0.15f;
-	d.speedMin = 0.f;
-	d.speedMax = 0.3f;
-	d.angle = 180.f;
-	d.cone = 20.f;
-	d.sizeStart = 0.12f;
-	d.sizeEnd = 0.02f;
-	d.colours = {colour, engine::Colour{colour.r, colour.g, colour.b, 0.f}};
-	d.maxParticles = 16;
-	d.sortingLayer = "Character";
-	d.playOnEnable = false;
-	return d;
-}
-
-engine::ParticleDescriptor FlameJet()
-{
-	engine::ParticleDescriptor d;
-	d.name = "flame_jet";
-	d.duration = 1.f;
-	d.looping = true;
-	d.rate = 60.f;
-	d.lifetimeMin = 0.25f;
-	d.lifetimeMax = 0.4f;
-	d.speedMin = 6.f;
-	d.speedMax = 9.f;
-	d.angle = 0.f;
-	d.cone = 18.f;
-	d.sizeStart = 0.25f;
-	d.sizeEnd = 0.7f;
-	d.colours = {engine::Colour::Rgb(255, 240, 160), engine::Colour::Rgb(255, 120, 30, 200),
-		engine::Colour::Rgb(120, 40, 20, 0)};
-	d.maxParticles = 40;
-	d.sortingLayer = "AboveWall";
-	d.playOnEnable = false;
-	return d;
-}
-
 engine::GameObject &Child(engine::GameObject &root, std::string name, engine::Vec2 local = {})
 {
 	engine::GameObject &child = root.GetScene().CreateObject(std::move(name), &root, true);
@@ -147,7 +79,8 @@ void ProjectileBody(engine::GameObject &root, const ShotLook &look)
 	body.SetFixedRotation(true);
 	auto &box = root.AddComponent<engine::BoxCollider2D>(look.size);
 	box.SetTrigger(true);
-	root.AddComponent<engine::ParticleSystem>(Trail(look.colour));
+	// The trail is white in its file and takes the colour of the shot.
+	root.AddComponent<engine::ParticleSystem>("bullet_trail", look.colour);
 	Child(root, "CharacterAudioSource").AddComponent<CharacterAudioController>();
 }
 
@@ -193,7 +126,7 @@ void Star(engine::GameObject &root, const ShotLook &look)
 void Flame(engine::GameObject &root)
 {
 	root.SetLayer(kLayerPlayerShot);
-	root.AddComponent<engine::ParticleSystem>(FlameJet());
+	root.AddComponent<engine::ParticleSystem>("flame_jet");
 	// The damage area reaches about four units ahead of the muzzle.
 	engine::GameObject &area = Child(root, "ColliderFlame", {2.2f, 0.f});
 	area.SetLayer(kLayerPlayerShot);
@@ -204,10 +137,10 @@ void Flame(engine::GameObject &root)
 	root.AddComponent<FlameThrowerBulletController>();
 }
 
-void Effect(engine::GameObject &root, const engine::ParticleDescriptor &descriptor)
+void Effect(engine::GameObject &root, const char *particles)
 {
 	root.SetLayer(kLayerEffect);
-	root.AddComponent<engine::ParticleSystem>(descriptor);
+	root.AddComponent<engine::ParticleSystem>(particles);
 }
 
 void LightningLine(engine::GameObject &root, engine::Colour colour, float width, bool withTip)
@@ -289,15 +222,6 @@ void RegisterProjectiles(engine::Templates &templates)
 void RegisterEffects(engine::Templates &templates)
 {
 	using K = NamePrefabPool;
-	const engine::Colour clearWhite{1.f, 1.f, 1.f, 0.f};
-	const auto flash = Burst("muzzle_flash", 0.08f, 6, 0.12f, 3.f, 40.f, 0.35f, engine::Colour::Rgb(255, 244, 192),
-		engine::Colour::Rgb(255, 96, 0, 0));
-	const auto spark = Burst("bullet_hit", 0.15f, 8, 0.25f, 4.f, 360.f, 0.18f, engine::Colour::Rgb(255, 230, 150),
-		engine::Colour::Rgb(255, 120, 40, 0));
-	const auto smoke = Burst("smoke_puff", 0.4f, 5, 0.8f, 1.f, 60.f, 0.4f, engine::Colour::Rgb(210, 210, 210, 180),
-		clearWhite);
-	const auto blast = Burst("rocket_blast", 0.5f, 30, 0.7f, 6.f, 360.f, 0.7f, engine::Colour::Rgb(255, 200, 90),
-		engine::Colour::Rgb(90, 40, 20, 0));
 	const std::array<K, 6> flashes{K::PistolBulletMuzzleFlash0, K::AKBulletMuzzleFlash0, K::TwoPistolBulletMuzzleFlash0,
 		K::GatlingBulletMuzzleFlash0, K::ShotgunBulletMuzzleFlash0, K::BazookaRocketBulletMuzzleFlash0};
 	const std::array<K, 5> hits{
@@ -306,14 +230,14 @@ void RegisterEffects(engine::Templates &templates)
 	{
 		for(K first : flashes)
 			Add(templates, static_cast<K>(static_cast<int>(first) + skin),
-				[flash](engine::GameObject &root) { Effect(root, flash); });
+				[](engine::GameObject &root) { Effect(root, "muzzle_flash"); });
 		for(K first : hits)
 			Add(templates, static_cast<K>(static_cast<int>(first) + skin),
-				[spark](engine::GameObject &root) { Effect(root, spark); });
+				[](engine::GameObject &root) { Effect(root, "bullet_hit"); });
 		Add(templates, static_cast<K>(static_cast<int>(K::BazookaRocketBulletHit0) + skin),
-			[blast](engine::GameObject &root) { Effect(root, blast); });
+			[](engine::GameObject &root) { Effect(root, "rocket_blast"); });
 	}
-	Add(templates, K::SmokePuffFlash, [smoke](engine::GameObject &root) { Effect(root, smoke); });
+	Add(templates, K::SmokePuffFlash, [](engine::GameObject &root) { Effect(root, "smoke_puff"); });
 }
 
 void RegisterLightning(engine::Templates &templates)
@@ -418,12 +342,7 @@ void RegisterCharacters(engine::Templates &templates)
 		member.posEndLaser1 = &Child(root, "PosEndLaser1", {4.f, 1.f}).GetTransform();
 		member.posEndLaser2 = &Child(root, "PosEndLaser2", {4.f, 0.8f}).GetTransform();
 		engine::GameObject &glow = Child(*root.FindChild("PosSpawnBullet"), "LightningGlow");
-		auto descriptor = Burst("witch_glow", 0.5f, 0, 0.3f, 0.5f, 360.f, 0.3f, engine::Colour::Rgb(200, 170, 255),
-			engine::Colour::Rgb(120, 80, 255, 0));
-		descriptor.looping = true;
-		descriptor.rate = 20.f;
-		descriptor.playOnEnable = false;
-		member.listParticleLightning.push_back(&glow.AddComponent<engine::ParticleSystem>(descriptor));
+		member.listParticleLightning.push_back(&glow.AddComponent<engine::ParticleSystem>("witch_glow"));
 	});
 }
 

@@ -130,4 +130,24 @@ TEST(ParticleDescriptor, ShippedEffectsLoadAndPlayByName)
 	EXPECT_TRUE(log.Contains("no_such_effect"));
 }
 
+// One white file serves a family of colours: the trail takes its bullet's colour and
+// fades to that colour's clear form.
+TEST(ParticleSystem, ATintMultipliesTheColoursOfTheNamedEffect)
+{
+	engine::Settings settings;
+	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
+	test::RenderScene scene(nullptr, 5.f, settings);
+	const engine::Colour blue = engine::Colour::Rgb(60, 140, 255);
+	auto &trail = scene.Create("trail").AddComponent<ParticleSystem>(std::string("bullet_trail"), blue);
+	ASSERT_EQ(trail.Descriptor().colours.size(), 2u);
+	const engine::Colour start = trail.Descriptor().ColourAt(0.f);
+	const engine::Colour end = trail.Descriptor().ColourAt(1.f);
+	EXPECT_EQ(start.r, blue.r);
+	EXPECT_EQ(start.b, blue.b);
+	EXPECT_EQ(start.a, 1.f);
+	EXPECT_EQ(end.g, blue.g);
+	EXPECT_EQ(end.a, 0.f);
+	EXPECT_FALSE(trail.IsPlaying());   // a trail starts with its shot, not on enable
+}
+
 } // namespace
