@@ -427,4 +427,23 @@ void Scene::DestroyAll()
 	destroyingAll = false;
 }
 
+void Scene::SetContextSlot(const void *key, void *context)
+{
+	for(auto &[slotKey, object] : contexts)
+		if(slotKey == key)
+		{
+			object = context;
+			return;
+		}
+	contexts.emplace_back(key, context);
+}
+
+void *Scene::FindContextSlot(const void *key) const
+{
+	for(const auto &[slotKey, object] : contexts)
+		if(slotKey == key)
+			return object;
+	return nullptr;
+}
+
 } // namespace engine

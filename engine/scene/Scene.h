@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,20 @@ public:
 	GameObject *Find(std::string_view path) const;
 	const std::vector<GameObject *> &Roots() const { return roots; }
 	size_t ObjectCount() const { return objects.size(); }
+
+	// What the game hands to every object of this scene through the scene rather than a
+	// static instance (the level's play context): one object per type, null until set.
+	// The scene does not own it; whoever sets it clears it before it goes.
+	template<class T>
+	void SetContext(T *context)
+	{
+		SetContextSlot(ContextKey<T>(), context);
+	}
+	template<class T>
+	T *GetContext() const
+	{
+		return static_cast<T *>(FindContextSlot(ContextKey<T>()));
+	}
 
 	// Frame phases, called by the Engine in frame order.
 	void RunStartPoint();
@@ -83,6 +98,14 @@ private:
 	// Detaches an object whose destroy hooks have run; ReleaseMemory frees it.
 	void FreeObject(GameObject &object);
 	void ReleaseMemory();
+	template<class T>
+	static const void *ContextKey()
+	{
+		static constexpr char key = 0;
+		return &key;
+	}
+	void SetContextSlot(const void *key, void *context);
+	void *FindContextSlot(const void *key) const;
 
 	Engine &engine;
 	std::vector<std::unique_ptr<GameObject>> objects;   // creation order
@@ -117,6 +140,7 @@ private:
 	uint64_t nextSequence = 1;
 	bool releasedAny = false;
 	bool destroyingAll = false;
+	std::vector<std::pair<const void *, void *>> contexts;   // (type key, object), a handful at most
 };
 
 } // namespace engine

@@ -19,7 +19,6 @@
 #include "game/enemies/ZombieAttackCollider.h"
 #include "game/enemies/ZombieTemplates.h"
 #include "game/framework/EnumNames.h"
-#include "game/level/GamePlayUI.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/PooledParticleEffect.h"
 #include "game/squad/RigLibrary.h"
@@ -130,11 +129,6 @@ void BossTemplates::BuildBoss(engine::GameObject &root, BossType bossType)
 
 void BossTemplates::Register(engine::Engine &engine)
 {
-	// A boss's health bar also drives the HUD's boss bar, whenever a HUD is up.
-	CanvasCharacterController::SetBossProgressHook([](double current, double max) {
-		if(GamePlayUI *hud = GamePlayUI::TryGet())
-			hud->CheckBossProgress(static_cast<float>(current), static_cast<float>(max));
-	});
 	engine::Templates &templates = engine.GetTemplates();
 	for(int i = 0; i < BossCatalog::kBossCount; ++i)
 	{

@@ -8,9 +8,9 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EnumNames.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/PoolingManager.h"
-#include "game/level/GamePlayUI.h"
-#include "game/level/RoomController.h"
+#include "game/enemies/ZombieRoom.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
 #include "game/squad/SkinIngameItemController.h"
@@ -76,10 +76,10 @@ void BossZombieBase::ActionDeadPrivate()
 	}));
 	RecordDefeat();
 	DropTutorialSkin();
-	if(RoomController *room = roomController.Get())
+	if(ZombieRoom *room = roomController.Get())
 		room->RemoveBossInList(this);
-	if(GamePlayUI *hud = GamePlayUI::TryGet())
-		hud->ActiveBossNotifi(false, BossType);
+	if(PlayContext *play = PlayContext::Of(*this))
+		play->BossNotice(false, BossType);
 }
 
 void BossZombieBase::RecordDefeat()

@@ -17,13 +17,13 @@
 #include "game/data/GameData.h"
 #include "game/data/ZombieStatsBaseData.h"
 #include "game/enemies/ZombieAttackCollider.h"
+#include "game/enemies/ZombieRoom.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/PoolingManager.h"
 #include "game/items/CoinIngameController.h"
 #include "game/items/DynamiteController.h"
 #include "game/items/ItemIngameControllerBase.h"
-#include "game/level/RoomController.h"
-#include "game/level/ZombieModeManager.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterAudioController.h"
@@ -62,22 +62,10 @@ engine::Colour WithAlpha(engine::Colour c, float a)
 
 // ---- creation and set-up --------------------------------------------------------------
 
-namespace {
-
-ZombieBase::AchievementProgress &AchievementHook()
+void ZombieBase::AddAchievementProgress(std::string_view id, int32_t amount) const
 {
-	static ZombieBase::AchievementProgress hook;
-	return hook;
-}
-
-} // namespace
-
-void ZombieBase::SetAchievementProgress(AchievementProgress progress) { AchievementHook() = std::move(progress); }
-
-void ZombieBase::AddAchievementProgress(std::string_view id, int32_t amount)
-{
-	if(const AchievementProgress &hook = AchievementHook())
-		hook(id, amount);
+	if(PlayContext *play = PlayContext::Of(*this))
+		play->AddAchievementProgress(id, amount);
 }
 
 void ZombieBase::SetupReference()
@@ -179,7 +167,7 @@ engine::Vec2 ZombieBase::PickRandomPoint()
 
 // ---- spawn, numbers, init --------------------------------------------------------------
 
-void ZombieBase::SpawInRoom(RoomController *room, float levelZombie, bool tutorialZombie, bool idleInHomeZombie,
+void ZombieBase::SpawInRoom(ZombieRoom *room, float levelZombie, bool tutorialZombie, bool idleInHomeZombie,
 	int32_t wave)
 {
 	SetActiveVFXBuffDebuff(BuffDebuffType::FlameDebuff, false);
@@ -484,9 +472,8 @@ void ZombieBase::OnFixedUpdate(float)
 
 void ZombieBase::FindPlayer()
 {
-	const ZombieModeManager *level = ZombieModeManager::TryGet();
-	listCharacterTarget = level ? std::span<engine::Transform *const>(level->listCharacterAliveTrans)
-								: std::span<engine::Transform *const>();
+	const PlayContext *play = PlayContext::Of(*this);
+	listCharacterTarget = play ? play->AliveSquad() : std::span<engine::Transform *const>();
 	const engine::Transform *target = GetClosestEnemy(listCharacterTarget);
 	// The level may change its list before the next search: no view of it is kept.
 	listCharacterTarget = {};
@@ -1108,15 +1095,15 @@ void ZombieBase::OnBecameInvisible() { onBecamVisible = false; }
 
 // ---- what reaches other parts of the level ---------------------------------------------
 
-engine::Handle<RoomController> ZombieBase::RoomHandle(RoomController *room)
+engine::Handle<ZombieRoom> ZombieBase::RoomHandle(ZombieRoom *room)
 {
-	return room ? room->Owner().HandleOf(room) : engine::Handle<RoomController>();
+	return room ? room->RoomObject().HandleOf(room) : engine::Handle<ZombieRoom>();
 }
 
 bool ZombieBase::RoomWantsChase() const
 {
-	const RoomController *room = roomController.Live();
-	return room && room->zombieTargetPlayerInRoom;
+	const ZombieRoom *room = roomController.Live();
+	return room && room->ChasesSquad();
 }
 
 void ZombieBase::ReportDeathToRoom(bool bonus)
@@ -1124,7 +1111,7 @@ void ZombieBase::ReportDeathToRoom(bool bonus)
 	if(isIdleZombieInHome)
 		return;
 	// A room that is gone (or a later life of its object) gets no report.
-	RoomController *room = roomController.Get() && roomController.SameLife() ? roomController.Get() : nullptr;
+	ZombieRoom *room = roomController.Get() && roomController.SameLife() ? roomController.Get() : nullptr;
 	if(!room)
 		return;
 	if(bonus)

@@ -33,7 +33,7 @@ class CanvasCharacterController;
 class CharacterAnimationController;
 class CharacterAudioController;
 class Debuff;
-class RoomController;
+class ZombieRoom;
 class ZombieAttackCollider;
 class ZombieStatsBaseData;
 
@@ -51,10 +51,8 @@ public:
 	// Seconds between the end of an attack clip and the return to the chase.
 	static constexpr float kFollowAfterAttack = 0.2f;
 
-	// Where kills add achievement progress (id, amount); the achievements install it.
-	using AchievementProgress = std::function<void(std::string_view id, int32_t amount)>;
-	static void SetAchievementProgress(AchievementProgress progress);
-	static void AddAchievementProgress(std::string_view id, int32_t amount);
+	// Advances an achievement through the level's play context (none outside a level).
+	void AddAchievementProgress(std::string_view id, int32_t amount) const;
 
 	ZombieType type = ZombieType::Normal;
 	// The kind's sheet, set on the template (lives for the run in the catalogue).
@@ -112,7 +110,7 @@ public:
 	float scaleValue = 0.6f;
 	engine::Transform *skeletonTransform = nullptr;   // the main skeleton's object, turned by SetScale
 	float facingScaleX = 0.f;                         // the x scale SetScale last gave it
-	engine::Handle<RoomController> roomController;
+	engine::Handle<ZombieRoom> roomController;
 	bool isSuckIn = false;
 	engine::Vec2 posSuckIn;
 	bool isFreeze = false;
@@ -142,7 +140,7 @@ public:
 	virtual void InitZombiePrivate();
 	// Starts a zombie taken from the pool: spawn animation, numbers, then the hunt.
 	// room may be null (home screen, tests); levelZombie <= 0 counts as 1.
-	virtual void SpawInRoom(RoomController *room, float levelZombie, bool tutorialZombie, bool idleInHomeZombie,
+	virtual void SpawInRoom(ZombieRoom *room, float levelZombie, bool tutorialZombie, bool idleInHomeZombie,
 		int32_t waveID);
 	// Sets isFollowPlayer and what the agent may do; a black hole keeps it stopped.
 	virtual void SetFollowPlayer(bool value);
@@ -308,7 +306,7 @@ protected:
 		bool endOnInterrupt = true);
 	void TakeDamage(int64_t value);
 	bool RoomWantsChase() const;
-	engine::Handle<RoomController> RoomHandle(RoomController *room);
+	static engine::Handle<ZombieRoom> RoomHandle(ZombieRoom *room);
 	void UpdateDebuffs(float delta);
 	// One coin at the zombie: a boss coin flying to the squad, or a thrown coin; valueCollect
 	// false for a coin that pays nothing when picked up.

@@ -6,7 +6,7 @@ namespace game {
 
 void BigCoinIngameController::AskForNext()
 {
-	ItemLevelLinks::SpawnBigCoin();
+	ItemLevelLinks::SpawnBigCoin(*this);
 }
 
 } // namespace game

@@ -36,7 +36,7 @@ void BuffItemControllerBase::OnTriggerEnter(const engine::Contact &contact)
 	if(hasCollect || !contact.other || !contact.other->Owner().CompareTag("Player"))
 		return;
 	hasCollect = true;
-	for(CharacterZombieBase *member : ItemLevelLinks::Squad())
+	for(CharacterZombieBase *member : ItemLevelLinks::Squad(*this))
 		if(member)
 			ApplyTo(*member);
 	Collect();

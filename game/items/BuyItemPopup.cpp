@@ -5,9 +5,9 @@
 #include "game/framework/CanvasManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/ToastMgr.h"
 #include "game/items/ItemPurchase.h"
-#include "game/level/GamePlayUI.h"
 #include "game/store/API.h"
 
 #include "engine/scene/Engine.h"
@@ -101,9 +101,9 @@ void BuyItemPopup::CloseButtonClick()
 	if(IsClosing())
 		return;
 	EventDispatcher::I().PostEvent(this, EventID::ContinueGame);
-	Close([] {
-		if(GamePlayUI::Exists())
-			GamePlayUI::Instance().StartCountdown();
+	Close([scene = &GetScene()] {
+		if(PlayContext *play = PlayContext::Of(*scene))
+			play->StartCountdown();
 	});
 }
 

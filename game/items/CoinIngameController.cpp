@@ -42,13 +42,13 @@ void CoinIngameController::SetupStart()
 	SetOrderLayer("Character");
 	if(spriteRender)
 		spriteRender->SetSortingLayer("Character");
-	if(ItemLevelLinks::IsLevelBonusTimeup())
+	if(ItemLevelLinks::IsLevelBonusTimeup(*this))
 		SetFollow();
 }
 
 void CoinIngameController::SetFollow()
 {
-	CharacterZombieBase *target = ItemLevelLinks::NearestAliveMember(Owner().GetTransform().Position());
+	CharacterZombieBase *target = ItemLevelLinks::NearestAliveMember(*this, Owner().GetTransform().Position());
 	if(!target)
 		return;
 	followTrans = ItemLevelLinks::HandleOf(*target);
@@ -107,7 +107,7 @@ void CoinIngameController::CollectPrivate()
 {
 	canFollowCoin = false;
 	if(setValueItem)
-		ItemLevelLinks::CollectCoin(valueCollect);
+		ItemLevelLinks::CollectCoin(*this, valueCollect);
 }
 
 void CoinIngameController::OnTriggerEnter(const engine::Contact &contact)

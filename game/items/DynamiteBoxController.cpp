@@ -37,7 +37,7 @@ void DynamiteBoxController::Detonate()
 	if(PoolingManager *pool = PoolingManager::TryGet())
 		if(engine::GameObject *fire = pool->GetObject(NamePrefabPool::ExplosionFire, at))
 			pool->DisableObject(fire, kFireLinger);
-	ItemLevelLinks::ShakeCamera();
+	ItemLevelLinks::ShakeCamera(*this);
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ void ItemBoom::OnTriggerEnter(const engine::Contact &contact)
 	if(hasTarget || !contact.other || !contact.other->Owner().CompareTag("Player"))
 		return;
 	hasTarget = true;
-	ItemLevelLinks::CollectBoom(1);
+	ItemLevelLinks::CollectBoom(*this, 1);
 	Owner().SetActive(false);
 }
 

@@ -43,7 +43,7 @@ void ItemKindIngameController::EffectMoveItem(engine::Vec2 charPos)
 
 void ItemKindIngameController::CollectPrivate()
 {
-	ItemLevelLinks::CollectCoin(valueCollect);
+	ItemLevelLinks::CollectCoin(*this, valueCollect);
 }
 
 void ItemKindIngameController::OnTriggerEnter(const engine::Contact &contact)
@@ -53,7 +53,7 @@ void ItemKindIngameController::OnTriggerEnter(const engine::Contact &contact)
 	if(slot3)
 	{
 		// A full slot leaves the pickup lying for later.
-		if(ItemLevelLinks::IsItemSlot3Taken())
+		if(ItemLevelLinks::IsItemSlot3Taken(*this))
 		{
 			ActiveMaxSlotValueText();
 			return;
@@ -61,7 +61,7 @@ void ItemKindIngameController::OnTriggerEnter(const engine::Contact &contact)
 		hasCollect = true;
 		SetOrderLayer("Item");
 		Collect();
-		ItemLevelLinks::CollectItemSlot3(itemIngameType);
+		ItemLevelLinks::CollectItemSlot3(*this, itemIngameType);
 		return;
 	}
 	hasCollect = true;

@@ -3,11 +3,9 @@
 #include "game/data/GameData.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/PlayContext.h"
 #include "game/items/DynamiteBoxController.h"
 #include "game/items/WoodBoxBuffController.h"
-#include "game/level/CameraController.h"
-#include "game/level/PhaseManager.h"
-#include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterZombieBase.h"
 #include "game/squad/HealthBuff.h"
 #include "game/squad/PoisonDebuff.h"
@@ -134,21 +132,21 @@ std::shared_ptr<Debuff> ItemLevelLinks::ApplyPoison(CharacterZombieBase &member,
 	return given;
 }
 
-std::span<CharacterZombieBase *const> ItemLevelLinks::Squad()
+std::span<CharacterZombieBase *const> ItemLevelLinks::Squad(const engine::Component &from)
 {
-	if(ZombieModeManager *level = ZombieModeManager::TryGet())
-		return level->listPlayer;
+	if(const PlayContext *play = PlayContext::Of(from))
+		return play->Squad();
 	return {};
 }
 
-CharacterZombieBase *ItemLevelLinks::NearestAliveMember(engine::Vec3 point)
+CharacterZombieBase *ItemLevelLinks::NearestAliveMember(const engine::Component &from, engine::Vec3 point)
 {
-	ZombieModeManager *level = ZombieModeManager::TryGet();
-	if(!level)
+	const PlayContext *play = PlayContext::Of(from);
+	if(!play)
 		return nullptr;
 	CharacterZombieBase *nearest = nullptr;
 	float best = 0.f;
-	for(engine::Transform *trans : level->listCharacterAliveTrans)
+	for(engine::Transform *trans : play->AliveSquad())
 	{
 		if(!trans)
 			continue;
@@ -180,59 +178,58 @@ engine::GameObject *ItemLevelLinks::ObjectOf(CharacterZombieBase &member)
 	return &member.Owner();
 }
 
-void ItemLevelLinks::CollectCoin(int64_t value)
+void ItemLevelLinks::CollectCoin(const engine::Component &from, int64_t value)
 {
-	if(ZombieModeManager *level = ZombieModeManager::TryGet())
-		level->CollectCoin(value);
+	if(PlayContext *play = PlayContext::Of(from))
+		play->CollectCoin(value);
 }
 
-void ItemLevelLinks::CollectBoom(int64_t delta)
+void ItemLevelLinks::CollectBoom(const engine::Component &from, int64_t delta)
 {
-	if(ZombieModeManager *level = ZombieModeManager::TryGet())
-		level->CollectBoom(delta);
+	if(PlayContext *play = PlayContext::Of(from))
+		play->CollectBoom(delta);
 }
 
-int64_t ItemLevelLinks::BoomCollect()
+int64_t ItemLevelLinks::BoomCollect(const engine::Component &from)
 {
-	ZombieModeManager *level = ZombieModeManager::TryGet();
-	return level ? level->boomCollect : 0;
+	const PlayContext *play = PlayContext::Of(from);
+	return play ? play->BoomCollect() : 0;
 }
 
-bool ItemLevelLinks::IsItemSlot3Taken()
+bool ItemLevelLinks::IsItemSlot3Taken(const engine::Component &from)
 {
-	// The level controller answers "available" when the slot holds an item.
-	ZombieModeManager *level = ZombieModeManager::TryGet();
-	return level && level->CheckItemSlot3Available();
+	const PlayContext *play = PlayContext::Of(from);
+	return play && play->IsItemSlot3Taken();
 }
 
-void ItemLevelLinks::CollectItemSlot3(ItemIngameType type)
+void ItemLevelLinks::CollectItemSlot3(const engine::Component &from, ItemIngameType type)
 {
-	if(ZombieModeManager *level = ZombieModeManager::TryGet())
-		level->CollectItemSlot3(type);
+	if(PlayContext *play = PlayContext::Of(from))
+		play->CollectItemSlot3(type);
 }
 
-bool ItemLevelLinks::IsLevelBonusTimeup()
+bool ItemLevelLinks::IsLevelBonusTimeup(const engine::Component &from)
 {
-	PhaseManager *phase = PhaseManager::TryGet();
-	return phase && phase->isLevelBonusTimeup;
+	const PlayContext *play = PlayContext::Of(from);
+	return play && play->IsLevelBonusTimeup();
 }
 
-void ItemLevelLinks::RespawnSmallCoin(engine::GameObject *spawnPoint)
+void ItemLevelLinks::RespawnSmallCoin(const engine::Component &from, engine::GameObject *spawnPoint)
 {
-	if(PhaseManager *phase = PhaseManager::TryGet())
-		phase->RespawnSmallCoin(spawnPoint ? &spawnPoint->GetTransform() : nullptr);
+	if(PlayContext *play = PlayContext::Of(from))
+		play->RespawnSmallCoin(spawnPoint ? &spawnPoint->GetTransform() : nullptr);
 }
 
-void ItemLevelLinks::SpawnBigCoin()
+void ItemLevelLinks::SpawnBigCoin(const engine::Component &from)
 {
-	if(PhaseManager *phase = PhaseManager::TryGet())
-		phase->SpawnBigCoin();
+	if(PlayContext *play = PlayContext::Of(from))
+		play->SpawnBigCoin();
 }
 
-void ItemLevelLinks::ShakeCamera()
+void ItemLevelLinks::ShakeCamera(const engine::Component &from)
 {
-	if(CameraController *camera = CameraController::TryGet())
-		camera->ShakeCamera();
+	if(PlayContext *play = PlayContext::Of(from))
+		play->ShakeCamera();
 }
 
 void ItemLevelLinks::PlaySound(std::string_view clip)

@@ -25,11 +25,11 @@ class CharacterZombieBase;
 class Debuff;
 class ZombieBase;
 
-// The calls the items, pickups and props make into the rest of the level (the level
-// controller, the phase scheduler, the camera, zombies, squad members, the sound and
-// haptic services), in one place: each service is reached through its singleton and
-// skipped when absent, and each rule about what a collider is ("Enemy" with a zombie,
-// "Player" with a squad member) is written once.
+// The calls the items, pickups and props make into the rest of the level (the level's
+// play context, zombies, squad members, the sound and haptic services), in one place:
+// the level is reached through the play context of the calling component's scene and
+// skipped when there is none, and each rule about what a collider is ("Enemy" with a
+// zombie, "Player" with a squad member) is written once.
 class ItemLevelLinks {
 public:
 	// [What a collider is]
@@ -58,25 +58,25 @@ public:
 	static std::shared_ptr<Buff> ApplySpeedBuff(CharacterZombieBase &member, float duration, float speed);
 	static std::shared_ptr<Debuff> ApplyPoison(CharacterZombieBase &member, float duration, int32_t turns, int64_t tick);
 	// The level's squad list in place (every member, alive or not; a slot may be empty).
-	static std::span<CharacterZombieBase *const> Squad();
+	static std::span<CharacterZombieBase *const> Squad(const engine::Component &from);
 	// The living member nearest the point (3D distance, the first of equals), or null.
-	static CharacterZombieBase *NearestAliveMember(engine::Vec3 point);
+	static CharacterZombieBase *NearestAliveMember(const engine::Component &from, engine::Vec3 point);
 	static bool IsAlive(const CharacterZombieBase &member);
 	static engine::GameObject *ObjectOf(CharacterZombieBase &member);
 
 	// [The level controller]
-	static void CollectCoin(int64_t value);
-	static void CollectBoom(int64_t delta);
-	static int64_t BoomCollect();
+	static void CollectCoin(const engine::Component &from, int64_t value);
+	static void CollectBoom(const engine::Component &from, int64_t delta);
+	static int64_t BoomCollect(const engine::Component &from);
 	// Slot 3 already holds an item.
-	static bool IsItemSlot3Taken();
-	static void CollectItemSlot3(ItemIngameType type);
+	static bool IsItemSlot3Taken(const engine::Component &from);
+	static void CollectItemSlot3(const engine::Component &from, ItemIngameType type);
 
 	// [The phase scheduler and the camera]
-	static bool IsLevelBonusTimeup();
-	static void RespawnSmallCoin(engine::GameObject *spawnPoint);
-	static void SpawnBigCoin();
-	static void ShakeCamera();
+	static bool IsLevelBonusTimeup(const engine::Component &from);
+	static void RespawnSmallCoin(const engine::Component &from, engine::GameObject *spawnPoint);
+	static void SpawnBigCoin(const engine::Component &from);
+	static void ShakeCamera(const engine::Component &from);
 
 	// [Sound, haptics and stock]
 	static void PlaySound(std::string_view clip);

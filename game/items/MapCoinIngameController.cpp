@@ -42,7 +42,7 @@ void MapCoinIngameController::CollectPrivate()
 {
 	if(displayRangeObj)
 		displayRangeObj->SetActive(false);
-	ItemLevelLinks::CollectCoin(valueCollect);
+	ItemLevelLinks::CollectCoin(*this, valueCollect);
 	AskForNext();
 }
 

@@ -18,7 +18,7 @@ engine::GameObject *SmallCoinIngameController::GetTransSpawn() const
 
 void SmallCoinIngameController::AskForNext()
 {
-	ItemLevelLinks::RespawnSmallCoin(transSpawn.Get());
+	ItemLevelLinks::RespawnSmallCoin(*this, transSpawn.Get());
 }
 
 } // namespace game

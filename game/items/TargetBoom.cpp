@@ -23,10 +23,10 @@ void TargetBoom::OnTriggerEnter(const engine::Contact &contact)
 	if(hasTarget || !contact.other || !contact.other->Owner().CompareTag("Player"))
 		return;
 	// No bomb in hand: the spot waits for a later visit.
-	if(ItemLevelLinks::BoomCollect() <= 0)
+	if(ItemLevelLinks::BoomCollect(*this) <= 0)
 		return;
 	hasTarget = true;
-	ItemLevelLinks::CollectBoom(-1);
+	ItemLevelLinks::CollectBoom(*this, -1);
 	StartRoutine("CountDown", CountDown());
 }
 

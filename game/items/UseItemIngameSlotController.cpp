@@ -4,7 +4,7 @@
 #include "game/framework/CanvasManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
-#include "game/level/ZombieModeManager.h"
+#include "game/framework/PlayContext.h"
 
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Engine.h"
@@ -116,16 +116,16 @@ void UseItemIngameSlotController::UpdateAmountValue()
 
 void UseItemIngameSlotController::UseItem()
 {
-	ZombieModeManager *level = ZombieModeManager::TryGet();
-	if(level && (level->isWin || level->isLose))
+	PlayContext *play = PlayContext::Of(*this);
+	if(play && play->IsLevelOver())
 		return;
 	if(!isItemCanUse || !info)
 		return;
 	const ItemIngameType type = info->type;
 	if(!IsStockedKind(type))
 	{
-		if(level)
-			level->UseItemIngame(type);
+		if(play)
+			play->UseItemIngame(type);
 		SetupStart(nullptr);
 		UpdateAmountValue();
 		return;
@@ -138,7 +138,7 @@ void UseItemIngameSlotController::UseItem()
 			CanvasManager::Instance().Push(GlobalUIInfo::BuyItemPopup, {std::any(type == ItemIngameType::Heal)});
 		return;
 	}
-	if(type == ItemIngameType::Heal && level && level->AllCharacterFullHealth())
+	if(type == ItemIngameType::Heal && play && play->AllCharacterFullHealth())
 		return;
 	isItemCanUse = false;
 	GameData::I().SetAmountItemIngame(type, -1);
@@ -156,8 +156,8 @@ void UseItemIngameSlotController::UseItem()
 			[fill](float v) { fill->SetFillAmount(v); }, 0.f, timeCountdown);
 	}
 	StartRoutine(kCountdownRoutine, CountdownTime());
-	if(level)
-		level->UseItemIngame(type);
+	if(play)
+		play->UseItemIngame(type);
 }
 
 void UseItemIngameSlotController::ShowCountdownText()

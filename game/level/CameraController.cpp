@@ -1,6 +1,7 @@
 #include "game/level/CameraController.h"
 
 #include "game/level/DarkModeControl.h"
+#include "game/level/LevelContext.h"
 
 #include "engine/camera/Camera2D.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void CameraController::OnCreate()
 {
+	LevelContext::Attach(GetScene());
 	if(!mainCamera)
 	{
 		mainCamera = Owner().GetComponent<engine::Camera2D>();

@@ -6,6 +6,7 @@
 #include "game/items/UseItemIngameSlotController.h"
 #include "game/level/CountdownContinue.h"
 #include "game/level/HudScaler.h"
+#include "game/level/LevelContext.h"
 #include "game/level/ZombieModeManager.h"
 
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ engine::Text *TextOn(engine::GameObject *object)
 
 void GamePlayUI::OnCreate()
 {
+	LevelContext::Attach(GetScene());
 	if(itemIngameData.listItemIngame.empty())
 		itemIngameData = ItemIngameData::Default();
 	if(missionIngameButton)

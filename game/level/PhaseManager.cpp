@@ -1,5 +1,7 @@
 #include "game/level/PhaseManager.h"
 
+#include "game/level/LevelContext.h"
+
 #include "engine/camera/Camera2D.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavSystem.h"
@@ -63,6 +65,7 @@ void PhaseManager::SetFrom(const PhaseSettings &s)
 
 void PhaseManager::OnCreate()
 {
+	LevelContext::Attach(GetScene());
 	idleZombies.reserve(kMaxIdleZombies);
 	spawnedRoom.reserve(kReservedRooms);
 }

@@ -3,6 +3,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/enemies/ZombieRoom.h"
 #include "game/framework/Enums.h"
 #include "game/level/LevelData.h"
 
@@ -24,7 +25,7 @@ class ZombieBase;
 // squad, summons a boss at each kill threshold, counts kills and score, runs its
 // missions and posts Win when its last boss and every counted zombie are dead. A bonus
 // level's room pours coin zombies in and never posts Win itself. Lives with the level.
-class RoomController : public engine::Component {
+class RoomController : public engine::Component, public ZombieRoom {
 public:
 	static constexpr float kSpawnSpacing = 0.4f;        // scaled seconds between zombies of a batch
 	static constexpr int32_t kKillBannerEvery = 20;
@@ -70,12 +71,12 @@ public:
 	// kill count at which the next boss comes.
 	void SpawZombie(int32_t count);
 	void SpawZombieLevelBonus();
-	// A zombie of this room died (not in a bonus level).
-	void RespawZombie(ZombieBase *zombie);
-	// A zombie of this room died in a bonus level: the kill pays the wave's coins.
-	void RespawnZombieLevelBonus(ZombieBase *zombie);
-	// A boss of this room died.
-	void RemoveBossInList(ZombieBase *zombie);
+	// What the room's zombies see of it.
+	engine::GameObject &RoomObject() const override { return Owner(); }
+	bool ChasesSquad() const override { return zombieTargetPlayerInRoom; }
+	void RespawZombie(ZombieBase *zombie) override;
+	void RespawnZombieLevelBonus(ZombieBase *zombie) override;
+	void RemoveBossInList(ZombieBase *zombie) override;
 	// Posts Win when the last boss is down, the schedule's kills are made and none are alive.
 	void WinChecking();
 	bool IsCleared() const;

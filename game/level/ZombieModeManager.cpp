@@ -1,5 +1,6 @@
 #include "game/level/ZombieModeManager.h"
 
+#include "game/level/LevelContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/scene/GameObject.h"
@@ -86,6 +87,7 @@ void ZombieModeManager::SetPosCentralCharacter(engine::Vec2 position)
 
 void ZombieModeManager::OnCreate()
 {
+	LevelContext::Attach(GetScene());
 	EventDispatcher &bus = EventDispatcher::I();
 	bus.ListenForLife(*this, EventID::PlayerDead, [this](const void *, const std::any &param) {
 		if(CharacterZombieBase *const *dead = ParamAs<CharacterZombieBase *>(param))

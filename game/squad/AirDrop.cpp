@@ -10,11 +10,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/PoolingManager.h"
 #include "game/items/ItemIngameControllerBase.h"
 #include "game/items/ItemLevelLinks.h"
-#include "game/level/GamePlayUI.h"
-#include "game/level/PhaseManager.h"
 #include "game/store/TrackingManager.h"
 
 #include <algorithm>
@@ -215,16 +214,16 @@ void AirDrop::OnTriggerExit(const engine::Contact &contact)
 
 void AirDrop::SetActionButton(bool show)
 {
-	GamePlayUI *hud = GamePlayUI::TryGet();
-	if(!hud)
+	PlayContext *play = PlayContext::Of(*this);
+	if(!play)
 		return;
 	if(!show)
 	{
-		hud->DisableMissionIngame();
+		play->HideMissionAction();
 		return;
 	}
 	const engine::Handle<AirDrop> self = HandleAs<AirDrop>();
-	hud->ActiveMissionIngame([self] {
+	play->ShowMissionAction([self] {
 		if(AirDrop *crate = self.Live())
 			crate->Open();
 	});
@@ -246,8 +245,8 @@ void AirDrop::Open()
 	gotCoins = true;
 	SpawnItems();
 	ShowWaypoint(false);
-	if(PhaseManager *phase = PhaseManager::TryGet())
-		phase->SpawnAirDrop();
+	if(PlayContext *play = PlayContext::Of(*this))
+		play->SpawnAirDrop();
 }
 
 void AirDrop::SpawnItems()

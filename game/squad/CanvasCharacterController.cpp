@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/framework/PlayContext.h"
+#include "game/squad/CharacterZombieBase.h"
 
 #include <algorithm>
 
@@ -15,18 +17,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kHideInvoke = "HideHealth";
-
-CanvasCharacterController::SquadMemberTest &SquadTest()
-{
-	static CanvasCharacterController::SquadMemberTest test;
-	return test;
-}
-
-CanvasCharacterController::BossProgressHook &BossHook()
-{
-	static CanvasCharacterController::BossProgressHook hook;
-	return hook;
-}
 
 engine::Colour HexOr(const std::string &hex, engine::Colour fallback)
 {
@@ -37,10 +27,6 @@ engine::Colour HexOr(const std::string &hex, engine::Colour fallback)
 }
 
 } // namespace
-
-void CanvasCharacterController::SetSquadMemberTest(SquadMemberTest test) { SquadTest() = std::move(test); }
-
-void CanvasCharacterController::SetBossProgressHook(BossProgressHook hook) { BossHook() = std::move(hook); }
 
 CanvasCharacterController::CanvasCharacterController(engine::Canvas *canvas, engine::GameObject *healthParent,
 	engine::Image *fill, engine::Image *fakeFill, std::vector<StatsCharacterItemSlotController *> slots)
@@ -78,7 +64,10 @@ void CanvasCharacterController::OnCreate()
 		sizeDeltaFillHealth = fillHealthImage->GetRectTransform().SizeDelta();
 	const engine::GameObject *parent =
 		self.GetTransform().Parent() ? &self.GetTransform().Parent()->Owner() : nullptr;
-	squadMember = parent && SquadTest() && SquadTest()(*parent);
+	// The bar's colours tell the squad from the zombies: the level's play context knows a
+	// member when it sees one; before there is one, a member is what carries the squad's base.
+	const PlayContext *play = PlayContext::Of(*this);
+	squadMember = parent && (play ? play->IsSquadMember(*parent) : parent->GetComponent<CharacterZombieBase>() != nullptr);
 	for(engine::Image *image : {fillHealthImage, fillHealthFakeImage})
 		if(image)
 			image->SetFill(engine::FillMethod::Horizontal, 0);
@@ -100,11 +89,10 @@ void CanvasCharacterController::UpdateDisplayHealth(double current, double max)
 		engine::Tweens::Kill(Owner(), fakeTween);
 	fakeTween = engine::TweenId::None;
 
-	if(isBoss && BossHook())
-	{
-		BossProgressHook hook = BossHook();
-		hook(current, max);
-	}
+	// A boss's bar also drives the HUD's boss bar.
+	if(isBoss)
+		if(PlayContext *play = PlayContext::Of(*this))
+			play->BossProgress(current, max);
 
 	// The fraction is 0 for a maximum of 0 (or below) so such a bar draws empty.
 	const float target = engine::Ratio01(current, max);

@@ -26,15 +26,6 @@ namespace game {
 // width being the fill's size at creation.
 class CanvasCharacterController : public engine::Component {
 public:
-	// Whether the character that owns a bar (the canvas object's parent) is a squad
-	// member; the squad's character base installs it. Unset: every bar is a zombie's.
-	using SquadMemberTest = std::function<bool(const engine::GameObject &parent)>;
-	// The HUD's boss progress (current, max); the gameplay HUD installs it while it lives.
-	using BossProgressHook = std::function<void(double current, double max)>;
-
-	static void SetSquadMemberTest(SquadMemberTest test);
-	static void SetBossProgressHook(BossProgressHook hook);
-
 	static constexpr float kDamageDelay = 0.2f;
 	static constexpr float kDamageDuration = 0.1f;
 	static constexpr float kHideDelay = 1.f;

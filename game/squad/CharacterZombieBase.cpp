@@ -24,8 +24,8 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EnumNames.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/PoolingManager.h"
-#include "game/level/ZombieModeManager.h"
 #include "game/squad/Buff.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
@@ -625,8 +625,8 @@ void CharacterZombieBase::Dead()
 		shadow.SetLocalPosition({local.x + (bodyScale.x >= 0.f ? 0.5f : -0.5f), local.y, local.z});
 	}
 	SetDeadPrivate();
-	if(ZombieModeManager *level = Level())
-		level->RemovePlayerToList(this);
+	if(PlayContext *play = Play())
+		play->RemoveSquadMember(*this);
 	EventDispatcher::I().PostEvent(this, EventID::PlayerDead, this);
 }
 
@@ -1068,8 +1068,8 @@ void CharacterZombieBase::OnFixedUpdate(float /*step*/)
 
 void CharacterZombieBase::GetDirectionMoveJoystick()
 {
-	ZombieModeManager *level = Level();
-	directionMoveJoystick = level ? level->DirectionMoveJoystick() : engine::Vec2{};
+	const PlayContext *play = Play();
+	directionMoveJoystick = play ? play->JoystickDirection() : engine::Vec2{};
 	const bool zero = directionMoveJoystick.LengthSquared() < 1e-10f;
 	if(!zero)
 	{
@@ -1087,7 +1087,7 @@ void CharacterZombieBase::GetDirectionMoveJoystick()
 		SetTargetMainPlayerBot();
 		return;
 	}
-	if(!isStopBotMoveCenter && !(level && level->isPointFollowChange))
+	if(!isStopBotMoveCenter && !(play && play->IsPointFollowChange()))
 	{
 		engine::GameObject *central = CentralObject();
 		const engine::Vec2 own = Owner().GetTransform().Position().XY();
@@ -1255,15 +1255,12 @@ void CharacterZombieBase::BindBodyAnimation(bool bind)
 
 // ---- services ----
 
-ZombieModeManager *CharacterZombieBase::Level() const
-{
-	return ZombieModeManager::TryGet();
-}
+PlayContext *CharacterZombieBase::Play() const { return PlayContext::Of(*this); }
 
 engine::GameObject *CharacterZombieBase::CentralObject() const
 {
-	ZombieModeManager *level = Level();
-	return level && level->centralPosCharacter ? &level->centralPosCharacter->Owner() : nullptr;
+	const PlayContext *play = Play();
+	return play ? play->SquadCentre() : nullptr;
 }
 
 void CharacterZombieBase::VibrateMedium(engine::Engine &engine)

@@ -40,7 +40,7 @@ class CanvasCharacterController;
 class CharacterAnimationController;
 class CharacterAudioController;
 class Debuff;
-class ZombieModeManager;
+class PlayContext;
 
 // A squad member: the common base of the ten weapon kinds. It owns the member's numbers
 // (grown from its stats sheet by its owned level), walks by the joystick or back to the
@@ -284,8 +284,8 @@ protected:
 	// Mirrors the body skeleton to face a positive or negative x.
 	void SetScale(float value);
 
-	// The level controller when one lives in the scene.
-	ZombieModeManager *Level() const;
+	// The level's play context when the scene has one.
+	PlayContext *Play() const;
 
 private:
 	// Skin and id from the saved record (or the roster record), dressing both bodies.

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/data/GameData.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/PoolingManager.h"
-#include "game/level/ZombieModeManager.h"
 
 #include <string>
 
@@ -41,13 +41,13 @@ void SkinIngameItemController::SetId(int32_t characterId, int32_t skinId)
 
 void SkinIngameItemController::SetFollow()
 {
-	ZombieModeManager *level = ZombieModeManager::TryGet();
-	if(!level)
+	const PlayContext *play = PlayContext::Of(*this);
+	if(!play)
 		return;
 	const engine::Vec2 own = Owner().GetTransform().Position().XY();
 	engine::Transform *best = nullptr;
 	float bestDistance = 0.f;
-	for(engine::Transform *member : level->listCharacterAliveTrans)
+	for(engine::Transform *member : play->AliveSquad())
 	{
 		if(!member || !member->Owner().ActiveInHierarchy())
 			continue;
@@ -104,8 +104,8 @@ void SkinIngameItemController::Collect()
 			isTutorial = false;
 		}
 	}
-	if(ZombieModeManager *level = ZombieModeManager::TryGet())
-		level->SetNewSkinUnlock(idChar, idSkin);
+	if(PlayContext *play = PlayContext::Of(*this))
+		play->SetNewSkinUnlock(idChar, idSkin);
 	engine::TweenOptions rise;
 	rise.ease = engine::Ease::InOutQuad;
 	rise.onComplete = [handle = Owner().GetHandle()] {

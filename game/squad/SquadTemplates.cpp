@@ -17,8 +17,6 @@
 #include "game/squad/AirDrop.h"
 #include "game/squad/AirDropCollider.h"
 #include "game/squad/CharacterAudioController.h"
-#include "game/squad/CanvasCharacterController.h"
-#include "game/squad/CharacterZombieBase.h"
 #include "game/squad/PlaneController.h"
 #include "game/squad/PooledParticleEffect.h"
 #include "game/squad/SkinIngameItemController.h"
@@ -234,9 +232,6 @@ void BuildAirdrop(engine::GameObject &root, const engine::TemplateArgs &)
 
 void SquadTemplates::Register(engine::Engine &engine)
 {
-	CanvasCharacterController::SetSquadMemberTest([](const engine::GameObject &parent) {
-		return parent.GetComponent<CharacterZombieBase>() != nullptr;
-	});
 	engine::Templates &templates = engine.GetTemplates();
 	RegisterEffect(templates, NamePrefabPool::BuffHealthVFX, "buff_health");
 	RegisterEffect(templates, NamePrefabPool::BuffPowOnceVFX, "buff_pow");

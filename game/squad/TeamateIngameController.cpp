@@ -15,9 +15,8 @@
 #include "game/data/GameData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PlayContext.h"
 #include "game/framework/PoolingManager.h"
-#include "game/level/PhaseManager.h"
-#include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterSkinPath.h"
 #include "game/squad/CharacterState.h"
 #include "game/squad/CharacterZombieBase.h"
@@ -169,12 +168,11 @@ void TeamateIngameController::Collect()
 		myCollider->SetEnabled(false);
 	HideWayPoint(true);
 
-	PhaseManager *spawner = PhaseManager::TryGet();
-	ZombieModeManager *level = ZombieModeManager::TryGet();
+	PlayContext *play = PlayContext::Of(*this);
 	if(charConfig && !charConfig->objCharater.empty())
 	{
 		engine::SpawnArgs args;
-		args.parent = spawner ? &spawner->Owner() : nullptr;
+		args.parent = play ? play->SpawnParent() : nullptr;
 		args.position = Owner().GetTransform().Position();
 		if(engine::GameObject *made = GetEngine().GetTemplates().Instantiate(charConfig->objCharater, args))
 			joined = made->GetComponent<CharacterZombieBase>();
@@ -183,17 +181,17 @@ void TeamateIngameController::Collect()
 	{
 		joined->SetBot(false);
 		joined->ActiveStatus();
-		if(level)
+		if(play)
 		{
-			joined->InscreaseDameShootWithPercent(level->percentIncreaseTotalDamageTeamate);
-			joined->InscreaseMaxHealthWithPercent(level->percentIncreaseHPTeamate);
-			level->AddPlayerToList(joined);
+			joined->InscreaseDameShootWithPercent(play->TeamateDamagePercent());
+			joined->InscreaseMaxHealthWithPercent(play->TeamateHealthPercent());
+			play->AddSquadMember(*joined);
 		}
 	}
-	if(spawner)
+	if(play)
 	{
-		spawner->RemoveHasPosSpawnTeamateTrans(transSpawnCharacter);
-		spawner->SpawnTeamate(false);
+		play->RemoveHasPosSpawnTeamateTrans(transSpawnCharacter);
+		play->SpawnTeamate(false);
 	}
 	if(AudioManager::Exists())
 		AudioManager::Instance().Shot("Teamate");

@@ -147,7 +147,7 @@ TEST(ParticleSystem, ATintMultipliesTheColoursOfTheNamedEffect)
 	EXPECT_EQ(start.a, 1.f);
 	EXPECT_EQ(end.g, blue.g);
 	EXPECT_EQ(end.a, 0.f);
-	EXPECT_FALSE(trail.IsPlaying());   // a trail starts with its shot, not on enable
+	EXPECT_FALSE(trail.IsPlaying()); // a trail starts with its shot, not on enable
 }
 
 } // namespace

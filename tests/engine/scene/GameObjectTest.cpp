@@ -203,10 +203,15 @@ public:
 	// Whether Self may call the engine's own update hook (never, from any subclass), and
 	// its base's override (the check itself works).
 	template<class Self>
-	static constexpr bool kReachesEngineDefault
-		= requires(Self &self, const engine::FrameTime &time) { self.engine::Component::OnUpdate(time); };
+	static constexpr bool kReachesEngineDefault = requires(Self &self, const engine::FrameTime &time)
+	{
+		self.engine::Component::OnUpdate(time);
+	};
 	template<class Self>
-	static constexpr bool kReachesBase = requires(Self &self, const engine::FrameTime &time) { self.Walker::OnUpdate(time); };
+	static constexpr bool kReachesBase = requires(Self &self, const engine::FrameTime &time)
+	{
+		self.Walker::OnUpdate(time);
+	};
 
 protected:
 	void OnUpdate(const engine::FrameTime &time) override

@@ -10,6 +10,7 @@
 #include "game/enemies/BossZombieBase.h"
 #include "game/framework/EnumNames.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/RoomController.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterAnimationController.h"
 
@@ -39,10 +40,7 @@ BossArena::BossArena(uint64_t seed) : world(seed)
 	world.Step();
 }
 
-BossArena::~BossArena()
-{
-	game::ZombieBase::SetAchievementProgress({});
-}
+BossArena::~BossArena() = default;
 
 game::BossZombieBase *BossArena::Summon(game::BossType type, engine::Vec2 at, game::RoomController *room)
 {

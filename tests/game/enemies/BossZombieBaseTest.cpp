@@ -16,6 +16,7 @@
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/SkinIngameItemController.h"
 #include "game/squad/CharacterAnimationController.h"
+#include "support/RecordingPlayContext.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,6 @@ class BossDefeatTest : public ::testing::Test {
 protected:
 	BossDefeatTest()
 	{
-		game::ZombieBase::SetAchievementProgress(
-			[this](std::string_view id, int32_t amount) { achievements[std::string(id)] += amount; });
 		store().SetSelectSkinTut(true);   // the tutorial skin has its own test
 	}
 
@@ -65,7 +64,8 @@ protected:
 	}
 
 	BossArena arena;
-	std::map<std::string, int> achievements;
+	test::RecordingPlayContext play{arena.world.Scene()};
+	std::map<std::string, int> &achievements = play.achievements;
 };
 
 TEST_F(BossDefeatTest, GeneralBossReportsItsFirstPlayEventOnlyForItsFirstDefeat)

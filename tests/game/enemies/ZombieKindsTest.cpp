@@ -9,6 +9,7 @@
 #include "game/enemies/ZombieCoinController.h"
 #include "game/enemies/ZombieFireAxitController.h"
 #include "game/framework/PoolingManager.h"
+#include "support/RecordingPlayContext.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -33,9 +34,7 @@ protected:
 		for(NamePrefabPool kind : {NamePrefabPool::CoinIngame, NamePrefabPool::BuffHealthItem,
 				NamePrefabPool::BuffSpeedItem, NamePrefabPool::Dynamite, NamePrefabPool::CoinBlast})
 			w.AddBareTemplate(kind);
-		ZombieBase::SetAchievementProgress([this](std::string_view id, int32_t n) { progress[std::string(id)] += n; });
 	}
-	~ZombieKindsTest() override { ZombieBase::SetAchievementProgress({}); }
 
 	ZombieBase &Started(NamePrefabPool kind, engine::Vec2 at, int coinPercentage = 0, float levelZombie = 1.f)
 	{
@@ -47,7 +46,8 @@ protected:
 	}
 
 	test::ZombieTestWorld w;
-	std::map<std::string, int> progress;
+	test::RecordingPlayContext play{w.world.Scene()};
+	std::map<std::string, int> &progress = play.achievements;
 };
 
 TEST_F(ZombieKindsTest, ABoomZombieThatFinishesItsAttackBlowsUpAndLeavesASecondHarmlessBlast)

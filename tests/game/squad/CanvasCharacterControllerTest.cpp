@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/HeadlessScene.h"
+#include "support/RecordingPlayContext.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,6 @@ using game::TypeStatus;
 class CanvasCharacterControllerTest : public ::testing::Test {
 protected:
 	CanvasCharacterControllerTest() { scene.Engine().AddSystem<engine::UiSystem>(scene.Engine()); }
-	~CanvasCharacterControllerTest() override
-	{
-		CanvasCharacterController::SetSquadMemberTest({});
-		CanvasCharacterController::SetBossProgressHook({});
-	}
 
 	CanvasCharacterController &MakeBar(const char *owner, bool boss = false)
 	{
@@ -110,10 +106,9 @@ TEST_F(CanvasCharacterControllerTest, UnsafeMaximumsDrawEmpty)
 
 TEST_F(CanvasCharacterControllerTest, ColoursFollowTheOwnerAndBossBarsReport)
 {
-	CanvasCharacterController::SetSquadMemberTest(
-		[](const engine::GameObject &parent) { return parent.Name() == "member"; });
-	std::vector<std::pair<double, double>> reports;
-	CanvasCharacterController::SetBossProgressHook([&](double c, double m) { reports.emplace_back(c, m); });
+	test::RecordingPlayContext play(scene.Scene());
+	play.squadMember = [](const engine::GameObject &parent) { return parent.Name() == "member"; };
+	const std::vector<std::pair<double, double>> &reports = play.bossProgress;
 
 	CanvasCharacterController &member = MakeBar("member");
 	CanvasCharacterController &boss = MakeBar("boss", true);
