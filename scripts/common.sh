@@ -7,6 +7,7 @@ SQUADFALL_PACKAGES=(
 	libbox2d-dev nlohmann-json3-dev libtweeny-dev libcurl4-openssl-dev
 	libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 	fonts-dejavu-core
+	clang-format python3
 )
 
 squadfall_root() {
