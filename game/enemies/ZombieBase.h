@@ -6,6 +6,7 @@
 #include "engine/scene/Handle.h"
 #include "game/data/ZombieStatsInfo.h"
 #include "game/framework/Enums.h"
+#include "game/squad/ShotTarget.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +45,7 @@ class ZombieStatsBaseData;
 // flow field (or wanders), attacks in reach, takes damage, slow-downs, freezes, pulls
 // and debuffs, and on death drops coins and pickups and reports to its room through
 // the kind's death presentation (ActionDeadPrivate). Every life starts clean.
-class ZombieBase : public engine::Component {
+class ZombieBase : public engine::Component, public ShotTarget {
 public:
 	// Seconds the melee hit box stays open from the "attack" event of an attack clip.
 	static constexpr float kHitWindow = 0.12f;
@@ -162,7 +163,7 @@ public:
 	virtual void EndAttack();
 	virtual void JumpToPlayer();
 	// Ignored while dead or while it cannot be aimed at; damage below 0 counts as 0.
-	virtual void Hit(int64_t dame, bool isCritical);
+	void Hit(int64_t dame, bool isCritical) override;
 	// As Hit, then ignores further such hits for timeCanAimStay seconds.
 	virtual void HitWithStay(int64_t dame, bool isCritical);
 	virtual engine::Routine SetCanAimStay();
@@ -219,7 +220,7 @@ public:
 
 	// A speed factor for timeCountDownSlow seconds; a second one never lowers it and
 	// restarts the timer. A freeze in force stays in force.
-	void Slowdown(float percent);
+	void Slowdown(float percent) override;
 	// A black hole takes (true) or lets go (false); held by several, it is released
 	// when the last lets go, and then moves only as its current mode asks.
 	void SetSuckIn(bool value, engine::Vec2 pos);
@@ -232,11 +233,11 @@ public:
 	void ResetSpeedMove();
 	void AddForceWithDirection(engine::Vec2 direction, float force);
 	void SetVelocityRigidBody(float x, float y);
-	void ApplyDebuff(std::shared_ptr<Debuff> debuff);
-	void RemoveDebuff(const Debuff *debuff);
+	void ApplyDebuff(std::shared_ptr<Debuff> debuff) override;
+	void RemoveDebuff(const Debuff *debuff) override;
 	void RemoveDebuff(const std::shared_ptr<Debuff> &debuff);
 	void ClearAllDebuff();
-	void SetActiveVFXBuffDebuff(BuffDebuffType buffDebuffType, bool active);
+	void SetActiveVFXBuffDebuff(BuffDebuffType buffDebuffType, bool active) override;
 	void SetAttackRange(float value);
 	void SetJumpRange(float value);
 	void SetFactorCoin(float value);

@@ -8,11 +8,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/enemies/ZombieBase.h"
 #include "game/framework/PoolingManager.h"
 #include "game/items/DynamiteBoxController.h"
 #include "game/items/WoodBoxBuffController.h"
 #include "game/squad/CharacterAudioController.h"
+#include "game/squad/ShotTarget.h"
 
 #include <algorithm>
 #include <optional>
@@ -197,13 +197,16 @@ bool BulletBase::HandleContact(engine::GameObject &other)
 
 engine::GameObject *BulletBase::ZombieObjectOf(engine::GameObject &object)
 {
-	ZombieBase *zombie = object.GetComponentInParent<ZombieBase>();
-	return zombie ? &zombie->Owner() : nullptr;
+	// The struck part's zombie: the object that carries the zombie's component.
+	for(engine::GameObject *at = &object; at; at = at->Parent())
+		if(at->GetComponent<ShotTarget>())
+			return at;
+	return nullptr;
 }
 
 void BulletBase::StrikeZombie(engine::GameObject &object)
 {
-	ZombieBase *zombie = object.GetComponent<ZombieBase>();
+	ShotTarget *zombie = object.GetComponent<ShotTarget>();
 	if(!zombie)
 		return;
 	zombie->Hit(dame, isCritical);
@@ -229,7 +232,7 @@ void BulletBase::StrikeInBlast(engine::GameObject &object)
 {
 	if(object.CompareTag("Enemy"))
 	{
-		if(ZombieBase *zombie = object.GetComponentInParent<ZombieBase>())
+		if(ShotTarget *zombie = object.GetComponentInParent<ShotTarget>())
 			zombie->Hit(dame, isCritical);
 		return;
 	}
@@ -237,7 +240,7 @@ void BulletBase::StrikeInBlast(engine::GameObject &object)
 		StrikeProp(object);
 }
 
-void BulletBase::ApplyBurn(ZombieBase &) {}
+void BulletBase::ApplyBurn(ShotTarget &) {}
 
 void BulletBase::StopFlight(TypeBulletTrigger)
 {

@@ -23,7 +23,7 @@ namespace game {
 
 class CharacterAudioController;
 class Debuff;
-class ZombieBase;
+class ShotTarget;
 
 // The extra effect a projectile puts on a zombie it hits (the turret's slow and burning rounds).
 enum class BulletEffect : int32_t { None = 0, Slow = 1, Flame = 2 };
@@ -112,7 +112,7 @@ private:
 	// The zombie takes the damage and the projectile's extra effect.
 	void StrikeZombie(engine::GameObject &zombie);
 	// The turret's burning round: a fresh burn, a clone of which the zombie receives.
-	void ApplyBurn(ZombieBase &zombie);
+	void ApplyBurn(ShotTarget &zombie);
 	// A crate or a dynamite box takes the damage.
 	void StrikeProp(engine::GameObject &prop);
 	void SetTrail(bool on);

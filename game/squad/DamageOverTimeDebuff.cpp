@@ -1,7 +1,7 @@
 #include "game/squad/DamageOverTimeDebuff.h"
 
-#include "game/enemies/ZombieBase.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/squad/ShotTarget.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "game/squad/Debuff.h"
 
-#include "game/enemies/ZombieBase.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/squad/ShotTarget.h"
 
 namespace game {
 
 Debuff::~Debuff() = default;
 
-void Debuff::Apply(CharacterZombieBase *holder, ZombieBase *zombieHolder)
+void Debuff::Apply(CharacterZombieBase *holder, ShotTarget *zombieHolder)
 {
 	if(holder)
 	{

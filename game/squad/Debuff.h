@@ -8,7 +8,7 @@
 namespace game {
 
 class CharacterZombieBase;
-class ZombieBase;
+class ShotTarget;
 
 // A timed harmful effect (poison, burn) on a squad member or a zombie. Its source builds
 // one with its numbers and hands a clone to each holder; the holder keeps the clone in
@@ -26,13 +26,13 @@ public:
 	float ProcChance = 0.f;
 	float Elapsed = 0.f;
 	CharacterZombieBase *character = nullptr;
-	ZombieBase *zombie = nullptr;
+	ShotTarget *zombie = nullptr;
 
 	virtual BuffDebuffType Type() const = 0;
 	virtual std::string_view Name() const = 0;
 	// Takes a squad member, a zombie or both: lights the holder's status effect for Type
 	// and hands this effect to it. The effect must be owned by a shared pointer (a clone).
-	virtual void Apply(CharacterZombieBase *character, ZombieBase *zombie);
+	virtual void Apply(CharacterZombieBase *character, ShotTarget *zombie);
 	// Switches each holder's status effect off and asks it to drop this effect.
 	virtual void Remove();
 	virtual std::shared_ptr<Debuff> Clone() const = 0;
