@@ -6,7 +6,7 @@
 #include "engine/scene/Handle.h"
 #include "game/data/ZombieStatsInfo.h"
 #include "game/framework/Enums.h"
-#include "game/squad/ShotTarget.h"
+#include "game/items/ZombieTarget.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,7 @@ class ZombieStatsBaseData;
 // flow field (or wanders), attacks in reach, takes damage, slow-downs, freezes, pulls
 // and debuffs, and on death drops coins and pickups and reports to its room through
 // the kind's death presentation (ActionDeadPrivate). Every life starts clean.
-class ZombieBase : public engine::Component, public ShotTarget {
+class ZombieBase : public engine::Component, public ZombieTarget {
 public:
 	// Seconds the melee hit box stays open from the "attack" event of an attack clip.
 	static constexpr float kHitWindow = 0.12f;
@@ -164,6 +164,10 @@ public:
 	virtual void JumpToPlayer();
 	// Ignored while dead or while it cannot be aimed at; damage below 0 counts as 0.
 	void Hit(int64_t dame, bool isCritical) override;
+	// What the items see of the zombie.
+	engine::GameObject &TargetObject() const override { return Owner(); }
+	bool IsDead() const override { return isDead; }
+	bool IsBoss() const override { return type == ZombieType::Boss; }
 	// As Hit, then ignores further such hits for timeCanAimStay seconds.
 	virtual void HitWithStay(int64_t dame, bool isCritical);
 	virtual engine::Routine SetCanAimStay();
@@ -223,14 +227,14 @@ public:
 	void Slowdown(float percent) override;
 	// A black hole takes (true) or lets go (false); held by several, it is released
 	// when the last lets go, and then moves only as its current mode asks.
-	void SetSuckIn(bool value, engine::Vec2 pos);
+	void SetSuckIn(bool value, engine::Vec2 pos) override;
 	// Each physics step while held: a velocity towards the hole's centre.
-	void SuckInForce(float force);
+	void SuckInForce(float force) override;
 	// A freeze area enters (true) or leaves (false); counted like the black holes.
-	void SetFreeze(bool value);
-	void ChangeSpeedMoveWithPercent(bool isInscrease, float percent);
+	void SetFreeze(bool value) override;
+	void ChangeSpeedMoveWithPercent(bool isInscrease, float percent) override;
 	// Base speed again, unless a freeze area still holds the zombie.
-	void ResetSpeedMove();
+	void ResetSpeedMove() override;
 	void AddForceWithDirection(engine::Vec2 direction, float force);
 	void SetVelocityRigidBody(float x, float y);
 	void ApplyDebuff(std::shared_ptr<Debuff> debuff) override;

@@ -140,7 +140,7 @@ void AreaItemControllerBase::OnTriggerEnter(const engine::Contact &contact)
 {
 	if(!isMagnet || contact.self != myCollider)
 		return;
-	ZombieBase *zombie = ItemLevelLinks::ZombieOf(contact.other);
+	ZombieTarget *zombie = ItemLevelLinks::ZombieOf(contact.other);
 	if(!zombie)
 		return;
 	const auto same = [zombie](const Held &h) { return h.zombie.Unchecked() == zombie && h.zombie.SameLife(); };
@@ -157,7 +157,7 @@ void AreaItemControllerBase::OnTriggerExit(const engine::Contact &contact)
 {
 	if(contact.self != myCollider)
 		return;
-	ZombieBase *zombie = ItemLevelLinks::ZombieOf(contact.other);
+	ZombieTarget *zombie = ItemLevelLinks::ZombieOf(contact.other);
 	if(!zombie)
 		return;
 	for(size_t i = 0; i < held.size(); ++i)
@@ -181,7 +181,7 @@ void AreaItemControllerBase::ReleaseAll()
 		const Held entry = held.back();
 		held.pop_back();
 		if(entry.zombie.SameLife())
-			if(ZombieBase *zombie = entry.zombie.Get())
+			if(ZombieTarget *zombie = entry.zombie.Get())
 				Release(*zombie);
 	}
 }

@@ -19,7 +19,7 @@ class ParticleSystem;
 namespace game {
 
 class CharacterAudioController;
-class ZombieBase;
+class ZombieTarget;
 
 // What the black hole and the freeze area share: a ball thrown from high above lands,
 // bursts, and opens a circle trigger for a while; every zombie inside is held by the
@@ -41,7 +41,7 @@ public:
 
 protected:
 	struct Held {
-		engine::Handle<ZombieBase> zombie;
+		engine::Handle<ZombieTarget> zombie;
 		engine::Vec2 point;
 	};
 
@@ -52,8 +52,8 @@ protected:
 	virtual engine::ParticleSystem *Effect() const = 0;
 	virtual float ActiveSeconds() const = 0;
 	virtual void OnBallLanded() {}
-	virtual void Hold(ZombieBase &zombie, Held &entry) = 0;
-	virtual void Release(ZombieBase &zombie) = 0;
+	virtual void Hold(ZombieTarget &zombie, Held &entry) = 0;
+	virtual void Release(ZombieTarget &zombie) = 0;
 
 	void OnStart() override;
 	void OnDisable() override;

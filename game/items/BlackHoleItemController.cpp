@@ -42,17 +42,17 @@ void BlackHoleItemController::OnFixedUpdate(float)
 	if(!isMagnet)
 		return;
 	for(const Held &entry : held)
-		if(ZombieBase *zombie = entry.zombie.Live())
+		if(ZombieTarget *zombie = entry.zombie.Live())
 			ItemLevelLinks::SuckInForce(*zombie, magnetForce);
 }
 
-void BlackHoleItemController::Hold(ZombieBase &zombie, Held &entry)
+void BlackHoleItemController::Hold(ZombieTarget &zombie, Held &entry)
 {
 	entry.point += GetEngine().Random(engine::RandomStreamId::Gameplay).InsideUnitCircle() * kHoldSpread;
 	ItemLevelLinks::SetSuckIn(zombie, true, entry.point);
 }
 
-void BlackHoleItemController::Release(ZombieBase &zombie)
+void BlackHoleItemController::Release(ZombieTarget &zombie)
 {
 	ItemLevelLinks::SetSuckIn(zombie, false, {});
 }

@@ -27,8 +27,8 @@ protected:
 	void OnFixedUpdate(float step) override;
 	engine::ParticleSystem *Effect() const override { return blackHoleVFX; }
 	float ActiveSeconds() const override { return timeActiveBlackHole; }
-	void Hold(ZombieBase &zombie, Held &entry) override;
-	void Release(ZombieBase &zombie) override;
+	void Hold(ZombieTarget &zombie, Held &entry) override;
+	void Release(ZombieTarget &zombie) override;
 };
 
 } // namespace game

@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/enemies/ZombieBase.h"
+#include "game/items/ZombieTarget.h"
 #include "game/items/LightningBolt.h"
 #include "game/items/TriggerDamageEnemyController.h"
 #include "game/squad/CharacterAudioController.h"
@@ -107,19 +107,19 @@ void ChainLightning::OnUpdate(const engine::FrameTime &time)
 
 engine::GameObject *ChainLightning::LinkObjectOf(engine::Collider2D &collider)
 {
-	ZombieBase *zombie = collider.Owner().GetComponentInParent<ZombieBase>();
-	return zombie ? &zombie->Owner() : &collider.Owner();
+	ZombieTarget *zombie = collider.Owner().GetComponentInParent<ZombieTarget>();
+	return zombie ? &zombie->TargetObject() : &collider.Owner();
 }
 
 bool ChainLightning::IsZombie(const engine::GameObject &object)
 {
-	return object.GetComponent<ZombieBase>() || object.CompareTag("Enemy");
+	return object.GetComponent<ZombieTarget>() || object.CompareTag("Enemy");
 }
 
 bool ChainLightning::IsDeadZombie(const engine::GameObject &object)
 {
-	const ZombieBase *zombie = object.GetComponent<ZombieBase>();
-	return zombie && zombie->isDead;
+	const ZombieTarget *zombie = object.GetComponent<ZombieTarget>();
+	return zombie && zombie->IsDead();
 }
 
 engine::Vec2 ChainLightning::PointOf(const engine::GameObject &link)

@@ -9,7 +9,7 @@ void DebuffHeathItemController::SetTickHealth(int64_t value)
 	tickHealth = value;
 }
 
-void DebuffHeathItemController::Collect(CharacterZombieBase &character, ZombieBase *)
+void DebuffHeathItemController::Collect(CharacterZombieBase &character, ZombieTarget *)
 {
 	debuff = ItemLevelLinks::ApplyPoison(character, duration, totalTurn >= 1 ? totalTurn : 1, tickHealth);
 }

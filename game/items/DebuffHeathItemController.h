@@ -9,7 +9,7 @@ namespace game {
 
 class CharacterZombieBase;
 class Debuff;
-class ZombieBase;
+class ZombieTarget;
 
 // The contact effect of an acid pool: every squad member touching it is poisoned
 // (3 s, 4 ticks, the thrower's damage per tick); each new touch applies a fresh copy and
@@ -23,7 +23,7 @@ public:
 
 	void SetTickHealth(int64_t value);
 	// Poisons the member; zombie is the thrower, or none.
-	void Collect(CharacterZombieBase &character, ZombieBase *zombie);
+	void Collect(CharacterZombieBase &character, ZombieTarget *zombie);
 
 protected:
 	void OnTriggerEnter(const engine::Contact &contact) override;

@@ -35,12 +35,12 @@ void FreezeAreaItemController::OnBallLanded()
 		characterAudioController->ShotAudioClipNoAdd("FreezeExplosion");
 }
 
-void FreezeAreaItemController::Hold(ZombieBase &zombie, Held &)
+void FreezeAreaItemController::Hold(ZombieTarget &zombie, Held &)
 {
 	ItemLevelLinks::SetFreeze(zombie, true, freezeForcePecent);
 }
 
-void FreezeAreaItemController::Release(ZombieBase &zombie)
+void FreezeAreaItemController::Release(ZombieTarget &zombie)
 {
 	ItemLevelLinks::SetFreeze(zombie, false, 0.f);
 }

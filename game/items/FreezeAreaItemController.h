@@ -27,8 +27,8 @@ protected:
 	engine::ParticleSystem *Effect() const override { return iceVFX; }
 	float ActiveSeconds() const override { return timeActiveIce; }
 	void OnBallLanded() override;
-	void Hold(ZombieBase &zombie, Held &entry) override;
-	void Release(ZombieBase &zombie) override;
+	void Hold(ZombieTarget &zombie, Held &entry) override;
+	void Release(ZombieTarget &zombie) override;
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/items/ItemLevelLinks.h"
 
 #include "game/data/GameData.h"
-#include "game/enemies/ZombieBase.h"
+#include "game/items/ZombieTarget.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/PlayContext.h"
 #include "game/items/DynamiteBoxController.h"
@@ -25,11 +25,11 @@ constexpr int kHapticMediumMilliseconds = 40;
 
 } // namespace
 
-ZombieBase *ItemLevelLinks::ZombieOf(const engine::Collider2D *collider)
+ZombieTarget *ItemLevelLinks::ZombieOf(const engine::Collider2D *collider)
 {
 	if(!collider || !collider->Owner().CompareTag("Enemy"))
 		return nullptr;
-	return collider->Owner().GetComponentInParent<ZombieBase>();
+	return collider->Owner().GetComponentInParent<ZombieTarget>();
 }
 
 CharacterZombieBase *ItemLevelLinks::MemberOf(const engine::Collider2D *collider)
@@ -39,14 +39,14 @@ CharacterZombieBase *ItemLevelLinks::MemberOf(const engine::Collider2D *collider
 	return collider->Owner().GetComponentInParent<CharacterZombieBase>();
 }
 
-bool ItemLevelLinks::IsBoss(const ZombieBase &zombie)
+bool ItemLevelLinks::IsBoss(const ZombieTarget &zombie)
 {
-	return zombie.type == ZombieType::Boss;
+	return zombie.IsBoss();
 }
 
-engine::Handle<ZombieBase> ItemLevelLinks::HandleOf(ZombieBase &zombie)
+engine::Handle<ZombieTarget> ItemLevelLinks::HandleOf(ZombieTarget &zombie)
 {
-	return zombie.HandleAs<ZombieBase>();
+	return zombie.TargetObject().HandleOf(&zombie);
 }
 
 engine::Handle<CharacterZombieBase> ItemLevelLinks::HandleOf(CharacterZombieBase &member)
@@ -54,22 +54,22 @@ engine::Handle<CharacterZombieBase> ItemLevelLinks::HandleOf(CharacterZombieBase
 	return member.HandleAs<CharacterZombieBase>();
 }
 
-void ItemLevelLinks::HitZombie(ZombieBase &zombie, int64_t dame, bool isCritical)
+void ItemLevelLinks::HitZombie(ZombieTarget &zombie, int64_t dame, bool isCritical)
 {
 	zombie.Hit(dame, isCritical);
 }
 
-void ItemLevelLinks::SetSuckIn(ZombieBase &zombie, bool on, engine::Vec2 point)
+void ItemLevelLinks::SetSuckIn(ZombieTarget &zombie, bool on, engine::Vec2 point)
 {
 	zombie.SetSuckIn(on, point);
 }
 
-void ItemLevelLinks::SuckInForce(ZombieBase &zombie, float force)
+void ItemLevelLinks::SuckInForce(ZombieTarget &zombie, float force)
 {
 	zombie.SuckInForce(force);
 }
 
-void ItemLevelLinks::SetFreeze(ZombieBase &zombie, bool on, float percent)
+void ItemLevelLinks::SetFreeze(ZombieTarget &zombie, bool on, float percent)
 {
 	zombie.SetFreeze(on);
 	if(on)
@@ -85,7 +85,7 @@ void ItemLevelLinks::BlastCollider(engine::Collider2D *collider, int64_t dame, b
 	engine::GameObject &object = collider->Owner();
 	if(object.CompareTag("Enemy"))
 	{
-		if(ZombieBase *zombie = ZombieOf(collider); zombie && (hitsBosses || !IsBoss(*zombie)))
+		if(ZombieTarget *zombie = ZombieOf(collider); zombie && (hitsBosses || !IsBoss(*zombie)))
 			HitZombie(*zombie, dame, isCritical);
 		return;
 	}

@@ -23,7 +23,7 @@ namespace game {
 class Buff;
 class CharacterZombieBase;
 class Debuff;
-class ZombieBase;
+class ZombieTarget;
 
 // The calls the items, pickups and props make into the rest of the level (the level's
 // play context, zombies, squad members, the sound and haptic services), in one place:
@@ -33,17 +33,17 @@ class ZombieBase;
 class ItemLevelLinks {
 public:
 	// [What a collider is]
-	static ZombieBase *ZombieOf(const engine::Collider2D *collider);
+	static ZombieTarget *ZombieOf(const engine::Collider2D *collider);
 	static CharacterZombieBase *MemberOf(const engine::Collider2D *collider);
-	static bool IsBoss(const ZombieBase &zombie);
-	static engine::Handle<ZombieBase> HandleOf(ZombieBase &zombie);
+	static bool IsBoss(const ZombieTarget &zombie);
+	static engine::Handle<ZombieTarget> HandleOf(ZombieTarget &zombie);
 	static engine::Handle<CharacterZombieBase> HandleOf(CharacterZombieBase &member);
 
 	// [Zombies]
-	static void HitZombie(ZombieBase &zombie, int64_t dame, bool isCritical);
-	static void SetSuckIn(ZombieBase &zombie, bool on, engine::Vec2 point);
-	static void SuckInForce(ZombieBase &zombie, float force);
-	static void SetFreeze(ZombieBase &zombie, bool on, float percent);
+	static void HitZombie(ZombieTarget &zombie, int64_t dame, bool isCritical);
+	static void SetSuckIn(ZombieTarget &zombie, bool on, engine::Vec2 point);
+	static void SuckInForce(ZombieTarget &zombie, float force);
+	static void SetFreeze(ZombieTarget &zombie, bool on, float percent);
 
 	// What an area blast does to one collider: zombies (bosses only when asked) take
 	// Hit(dame, isCritical), crates and barrels take Hit(dame).

@@ -1,7 +1,7 @@
 #include "game/items/TriggerDamageEnemyController.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/enemies/ZombieBase.h"
+#include "game/items/ZombieTarget.h"
 #include "game/items/DynamiteBoxController.h"
 #include "game/squad/CharacterZombieBase.h"
 
@@ -72,7 +72,7 @@ void TriggerDamageEnemyController::Damage(engine::GameObject &other)
 {
 	if(other.CompareTag("Enemy"))
 	{
-		ZombieBase *zombie = other.GetComponentInParent<ZombieBase>();
+		ZombieTarget *zombie = other.GetComponentInParent<ZombieTarget>();
 		if(!zombie)
 			return;
 		++hitCount;
