@@ -713,7 +713,7 @@ void PhaseManager::HandIdleZombie(engine::GameObject &object, float level, Groun
 	if(!zombie)
 		return;
 	zombie->SpawInRoom(nullptr, level, false, true, 0);
-	zombie->posGroundSpawn = point.Owner().GetHandle();
+	zombie->SetPosGroundSpawn(point.Owner().GetHandle());
 }
 
 void PhaseManager::StartTutorial() {}

@@ -657,7 +657,7 @@ void RoomController::HandToZombie(engine::GameObject &object, float level, bool 
 		return;
 	zombie->SpawInRoom(this, level, tutorial, false, waveId);
 	if(point)
-		zombie->posGroundSpawn = point->Owner().GetHandle();
+		zombie->SetPosGroundSpawn(point->Owner().GetHandle());
 }
 
 void RoomController::RememberTutorialZombie(engine::GameObject &object)

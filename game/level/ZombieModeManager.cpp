@@ -168,8 +168,8 @@ void ZombieModeManager::PlayGame()
 		if(!member)
 			continue;
 		member->CharacterCanMove(true);
-		member->canShoot = true;
-		member->canAim = true;
+		member->CharacterCanShoot(true);
+		member->SetCanAim(true);
 	}
 	isJoystickMove = true;
 	if(GamePlayUI *hud = GamePlayUI::TryGet())
@@ -295,7 +295,7 @@ void ZombieModeManager::SetPlayerCanShoot(bool canShoot)
 {
 	for(CharacterZombieBase *member : listPlayerAlive)
 		if(member)
-			member->canShoot = canShoot;
+			member->CharacterCanShoot(canShoot);
 }
 
 void ZombieModeManager::SetPlayerLayer(std::string_view sortingLayer)
