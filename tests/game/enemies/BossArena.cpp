@@ -11,7 +11,6 @@
 #include "game/framework/EnumNames.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/RoomController.h"
-#include "game/level/ZombieModeManager.h"
 #include "game/squad/CharacterAnimationController.h"
 
 namespace test {
@@ -28,7 +27,6 @@ BossArena::BossArena(uint64_t seed) : world(seed)
 	engine::GameObject &poolObject = world.Create("PoolingManager");
 	pool = &poolObject.AddComponent<game::PoolingManager>();
 	pool->configFile.clear();
-	level = &world.Create("ZombieModeManager").AddComponent<game::ZombieModeManager>();
 	member = &world.Create("Member");
 	member->SetTag("Player");
 	PlaceMember({50.f, 50.f});
@@ -62,9 +60,9 @@ void BossArena::PlaceMember(engine::Vec2 at)
 
 void BossArena::SetSquadAlive(bool alive)
 {
-	level->listCharacterAliveTrans.clear();
+	play.aliveSquad.clear();
 	if(alive)
-		level->listCharacterAliveTrans.push_back(&member->GetTransform());
+		play.aliveSquad.push_back(&member->GetTransform());
 }
 
 int BossArena::SoundCount(std::string_view clip) const

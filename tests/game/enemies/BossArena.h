@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FakePlayContext.h"
 #include "support/GameTestWorld.h"
 
 #include "engine/core/Vec.h"
@@ -19,13 +20,12 @@ namespace game {
 class BossZombieBase;
 class PoolingManager;
 class RoomController;
-class ZombieModeManager;
 } // namespace game
 
 namespace test {
 
 // A level without a map for the boss tests: the whole game world, an object pool, a
-// level controller whose squad is one stand-in member (tagged "Player"), the sound
+// play context whose squad is one stand-in member (tagged "Player"), the sound
 // backend's record and an analytics recorder. Bosses come from the pool as a room
 // would summon them, and stand up once their spawn clip is over.
 class BossArena {
@@ -35,7 +35,8 @@ public:
 
 	GameTestWorld world;
 	game::PoolingManager *pool = nullptr;
-	game::ZombieModeManager *level = nullptr;
+	// What the bosses ask of the level (the living squad) and tell it (achievements).
+	FakePlayContext play{world.Scene()};
 	engine::GameObject *member = nullptr;
 	engine::NullAudioBackend *audio = nullptr;
 	std::shared_ptr<engine::AnalyticsRecorder> analytics;
@@ -44,7 +45,7 @@ public:
 	// it has risen. Null when the pool gives none.
 	game::BossZombieBase *Summon(game::BossType type, engine::Vec2 at = {}, game::RoomController *room = nullptr);
 	void PlaceMember(engine::Vec2 at);
-	// The squad is wiped out (true) or back (false): the level controller's list.
+	// The squad is wiped out (true) or back (false): the play context's list.
 	void SetSquadAlive(bool alive);
 
 	// Effect plays of the clip since the last ClearSounds.

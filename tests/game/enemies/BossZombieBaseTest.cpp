@@ -12,11 +12,11 @@
 #include "game/framework/PoolingManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/level/GamePlayUI.h"
+#include "game/level/LevelContext.h"
 #include "game/level/RoomController.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/SkinIngameItemController.h"
 #include "game/squad/CharacterAnimationController.h"
-#include "support/RecordingPlayContext.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,7 @@ protected:
 	}
 
 	BossArena arena;
-	test::RecordingPlayContext play{arena.world.Scene()};
-	std::map<std::string, int> &achievements = play.achievements;
+	std::map<std::string, int> &achievements = arena.play.achievements;
 };
 
 TEST_F(BossDefeatTest, GeneralBossReportsItsFirstPlayEventOnlyForItsFirstDefeat)
@@ -236,6 +235,9 @@ TEST_F(BossDefeatTest, BossBarReportsToTheHudAndDeathHidesTheBanner)
 		hud->bossNotification = &arena.world.Create("BossNotification", &hud->Owner());
 	if(!hud->bossFillImage)
 		hud->bossFillImage = &arena.world.Create("BossFill", &hud->Owner()).AddComponent<engine::Image>();
+	// The boss reaches that HUD through the level's own play context.
+	game::PlayContext::Set(arena.world.Scene(), nullptr);
+	game::LevelContext::Attach(arena.world.Scene());
 	arena.world.Step();
 
 	BossZombieBase *boss = arena.Summon(BossType::Boss_6);

@@ -9,7 +9,6 @@
 #include "game/enemies/ZombieCoinController.h"
 #include "game/enemies/ZombieFireAxitController.h"
 #include "game/framework/PoolingManager.h"
-#include "support/RecordingPlayContext.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -46,8 +45,7 @@ protected:
 	}
 
 	test::ZombieTestWorld w;
-	test::RecordingPlayContext play{w.world.Scene()};
-	std::map<std::string, int> &progress = play.achievements;
+	std::map<std::string, int> &progress = w.play.achievements;
 };
 
 TEST_F(ZombieKindsTest, ABoomZombieThatFinishesItsAttackBlowsUpAndLeavesASecondHarmlessBlast)

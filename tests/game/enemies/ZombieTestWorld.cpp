@@ -9,7 +9,6 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/framework/EnumNames.h"
 #include "game/framework/PoolingManager.h"
-#include "game/level/ZombieModeManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +22,6 @@ ZombieTestWorld::ZombieTestWorld(uint64_t seed) : world(seed)
 	engine::GameObject &poolObject = world.Create("Pool");
 	pool = &poolObject.AddComponent<game::PoolingManager>();
 	pool->configFile.clear();
-	level = &world.Create("Level").AddComponent<game::ZombieModeManager>();
 	world.Step();
 }
 
@@ -39,13 +37,13 @@ engine::GameObject &ZombieTestWorld::AddMember(engine::Vec2 position)
 	member.AddComponent<engine::CircleCollider2D>(0.3f, engine::Vec2{0.f, 0.4f});
 	member.AddComponent<engine::NavGoal>();
 	member.AddComponent<StandInMember>();
-	level->listCharacterAliveTrans.push_back(&member.GetTransform());
+	play.aliveSquad.push_back(&member.GetTransform());
 	return member;
 }
 
 void ZombieTestWorld::RemoveMember(engine::GameObject &member)
 {
-	std::erase(level->listCharacterAliveTrans, &member.GetTransform());
+	std::erase(play.aliveSquad, &member.GetTransform());
 	member.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FakePlayContext.h"
 #include "support/GameTestWorld.h"
 #include "support/StandInMember.h"
 
@@ -16,13 +17,12 @@
 namespace game {
 class PoolingManager;
 class ZombieBase;
-class ZombieModeManager;
 } // namespace game
 
 namespace test {
 
 // The whole game headless with an open 60 x 60 level, the object pool (templates made on
-// demand), the level controller holding the living squad, and stand-in squad members.
+// demand), a play context holding the living squad, and stand-in squad members.
 // Zombies come from their real templates; a test may give them a sheet of its own.
 class ZombieTestWorld {
 public:
@@ -31,7 +31,8 @@ public:
 
 	GameTestWorld world;
 	game::PoolingManager *pool = nullptr;
-	game::ZombieModeManager *level = nullptr;
+	// What the zombies ask of the level: the living squad.
+	FakePlayContext play{world.Scene()};
 
 	// A member tagged "Player" on the CharacterMain layer, a goal of the flow field, in the living squad.
 	engine::GameObject &AddMember(engine::Vec2 position);

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/HeadlessScene.h"
-#include "support/RecordingPlayContext.h"
+#include "support/FakePlayContext.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST_F(CanvasCharacterControllerTest, UnsafeMaximumsDrawEmpty)
 
 TEST_F(CanvasCharacterControllerTest, ColoursFollowTheOwnerAndBossBarsReport)
 {
-	test::RecordingPlayContext play(scene.Scene());
+	test::FakePlayContext play(scene.Scene());
 	play.squadMember = [](const engine::GameObject &parent) { return parent.Name() == "member"; };
 	const std::vector<std::pair<double, double>> &reports = play.bossProgress;
 
