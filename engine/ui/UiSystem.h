@@ -181,6 +181,8 @@ private:
 	// one goes to fallback when it is still null.
 	GameObject *FindUnder(const std::vector<Canvas *> &roots, std::string_view head, std::string_view rest,
 		GameObject *&fallback) const;
+	// The same under the drawn canvases, top-most first.
+	GameObject *FindUnderDrawn(std::string_view path, GameObject *&fallback) const;
 
 	mutable std::vector<Canvas *> findRootsScratch;
 	mutable std::vector<GameObject *> findNamedScratch;
