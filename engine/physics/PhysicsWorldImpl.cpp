@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
+#include "engine/physics/Box2DHeap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -100,6 +101,7 @@ void PhysicsNode::OnTransformWritten(TransformWrite what)
 
 PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 {
+	Box2DHeap::Install();
 	masks.fill(0xFFFF);
 	eventMasks.fill(0xFFFF);
 	// Box2D does not update contacts between two resting bodies, so a trigger enabled,
