@@ -5,6 +5,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/LevelZombieManager.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/rewards/AddItemEffectManager.h"
 #include "game/shell/AutoplayBot.h"
 
 #include "engine/camera/Camera2D.h"
@@ -36,6 +37,8 @@ void GamePlayScene::Build(engine::Scene &scene)
 	controller.characterLayerMask = engine::LayerMask::Of({"Character"});
 
 	scene.CreateObject("LevelZombieManager").AddComponent<LevelZombieManager>();
+	// Rewards fly into the balances over every screen of the scene.
+	scene.CreateObject("AddItemEffectManager").AddComponent<AddItemEffectManager>();
 
 	const engine::Settings &settings = scene.GetEngine().GetSettings();
 	if(settings.autoplay)
