@@ -61,7 +61,10 @@ void DetailItemPopup::Init(ItemResourceType kind)
 	if(!iconItemImage)
 		return;
 	for(engine::Transform *child : iconItemImage->GetTransform().Children())
+	{
+		child->Owner().SetActive(false);
 		child->Owner().Destroy();
+	}
 	RewardTemplates::AddIcon(*iconItemImage, "icon", kind, kIconSize);
 }
 
