@@ -30,17 +30,17 @@ void LosePopup::Build(engine::GameObject &root)
 {
 	auto &menu = root.AddComponent<LosePopup>();
 	menu._UILayer = eUILayer::Popup;
-	const PopupParts parts = PopupBody::Build(root, "Defeated", {900.f, 1300.f}, nullptr, false);
+	const PopupParts parts = PopupBody::Build(root, "Defeated", {900.f, 1500.f}, nullptr, false);
 	engine::GameObject &panel = parts.panel->Owner();
 	engine::RectTransform &stage = engine::RectTransform::Create(panel, "characterSkeleton");
-	stage.Place({0.5f, 0.f}, {0.f, 330.f}, {360.f, 340.f});
+	stage.Place({0.5f, 0.f}, {0.f, 160.f}, {340.f, 300.f});
 	LoadIconByID::AddFigure(stage.Owner(), "figure");
 	menu.characterSkeleton = &stage.Owner();
-	menu.txt_SuvialTime = &PopupBody::AddText(panel, "txt_SuvialTime", "", 48.f, {0.5f, 0.f}, {0.f, 550.f},
+	menu.txt_SuvialTime = &PopupBody::AddText(panel, "txt_SuvialTime", "", 48.f, {0.5f, 0.f}, {0.f, 480.f},
 		{760.f, 70.f});
-	menu.txt_Score = &PopupBody::AddText(panel, "txt_Score", "", 48.f, {0.5f, 0.f}, {0.f, 625.f}, {760.f, 70.f});
+	menu.txt_Score = &PopupBody::AddText(panel, "txt_Score", "", 48.f, {0.5f, 0.f}, {0.f, 560.f}, {760.f, 70.f});
 	engine::RectTransform &coinRow = engine::RectTransform::Create(panel, "coinRow");
-	coinRow.Place({0.5f, 0.f}, {0.f, 740.f}, {600.f, 130.f});
+	coinRow.Place({0.5f, 0.f}, {0.f, 670.f}, {600.f, 130.f});
 	menu.coinIconRect = &engine::RectTransform::Create(coinRow.Owner(), "coinIconRect");
 	menu.coinIconRect->Place({0.f, 0.5f}, {90.f, 0.f}, {110.f, 110.f});
 	RewardTemplates::AddIcon(menu.coinIconRect->Owner(), "icon", ItemResourceType::Coin, 110.f);
@@ -57,7 +57,7 @@ void LosePopup::Build(engine::GameObject &root)
 	menu.replayButton->AddListener([self] { self->Replay(); });
 	auto &fit = root.AddComponent<PopupFit>();
 	fit.panel = parts.panel;
-	fit.designSize = {900.f, 1300.f};
+	fit.designSize = {900.f, 1500.f};
 }
 
 void LosePopup::Init(const std::vector<std::any> &)

@@ -40,10 +40,10 @@ void NewUnlockItemPopup::Build(engine::GameObject &root)
 	const PopupParts parts = PopupBody::Build(root, "New skin!", {860.f, 1000.f}, nullptr, false);
 	engine::GameObject &panel = parts.panel->Owner();
 	engine::RectTransform &stage = engine::RectTransform::Create(panel, "characterSkeleton");
-	stage.Place({0.5f, 0.f}, {0.f, 400.f}, {460.f, 440.f});
+	stage.Place({0.5f, 0.f}, {0.f, 150.f}, {460.f, 440.f});
 	LoadIconByID::AddFigure(stage.Owner(), "figure");
 	menu.characterSkeleton = &stage.Owner();
-	menu.skinText = &PopupBody::AddText(panel, "skinText", "", 52.f, {0.5f, 1.f}, {0.f, -330.f}, {760.f, 90.f});
+	menu.skinText = &PopupBody::AddText(panel, "skinText", "", 52.f, {0.5f, 0.f}, {0.f, 610.f}, {760.f, 80.f});
 	menu.claimButton = &PopupBody::AddButton(panel, "claimButton", "Claim", {0.5f, 1.f}, {0.f, -160.f},
 		{460.f, 140.f});
 	NewUnlockItemPopup *self = &menu;

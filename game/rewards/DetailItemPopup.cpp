@@ -28,11 +28,11 @@ void DetailItemPopup::Build(engine::GameObject &root)
 	menu.closeButton = parts.closeButton;
 	engine::GameObject &panel = parts.panel->Owner();
 	engine::RectTransform &icon = engine::RectTransform::Create(panel, "iconItemImage");
-	icon.Place({0.5f, 0.f}, {0.f, 330.f}, {kIconSize, kIconSize});
+	icon.Place({0.5f, 0.f}, {0.f, 170.f}, {kIconSize, kIconSize});
 	menu.iconItemImage = &icon.Owner();
-	menu.detailText = &PopupBody::AddText(panel, "detailText", "", theme.fontNormal, {0.5f, 0.f}, {0.f, 600.f},
+	menu.detailText = &PopupBody::AddText(panel, "detailText", "", theme.fontNormal, {0.5f, 0.f}, {0.f, 420.f},
 		{700.f, 220.f});
-	engine::Button &ok = PopupBody::AddButton(panel, "okButton", "OK", {0.5f, 1.f}, {0.f, -110.f}, {360.f, 130.f});
+	engine::Button &ok = PopupBody::AddButton(panel, "okButton", "OK", {0.5f, 1.f}, {0.f, -80.f}, {360.f, 130.f});
 	DetailItemPopup *self = &menu;
 	ok.AddListener([self] { self->Close(); });
 	if(menu.closeButton)

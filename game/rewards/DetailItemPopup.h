@@ -20,11 +20,11 @@ public:
 	engine::GameObject *iconItemImage = nullptr;
 	engine::Text *titleText = nullptr;
 	engine::Text *detailText = nullptr;
-	ItemResourceType itemResourceType = ItemResourceType::None;
+	ItemResourceType itemResourceType = ItemResourceType::Coin;
 
 	static void Build(engine::GameObject &root);
 
-	// Parameter: the ItemResourceType to describe (a missing one keeps the last).
+	// Parameter: the ItemResourceType to describe (a missing one keeps the last, coins at first).
 	void Init(const std::vector<std::any> &initParams) override;
 	void Init(ItemResourceType kind);
 	void Close();
