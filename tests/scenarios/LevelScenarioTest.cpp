@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/framework/AbbrevationUtility.h"
 #include "game/framework/CanvasManager.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/GameplayMenu.h"
@@ -13,6 +14,7 @@
 #include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
+#include "game/squad/CharacterAudioController.h"
 #include "game/squad/CharacterZombieBase.h"
 
 #include "engine/core/Log.h"
@@ -270,6 +272,31 @@ TEST(LevelScenario, AWinsPayoutFliesIntoTheBalanceCounters)
 	EXPECT_EQ(haptics.Requests().size(), 10u) << "a pulse per landed icon";
 	loop.RunHeadless(1.5f, {});
 	EXPECT_FALSE(bar->ActiveSelf());
+	engine.reset();
+	engine::Services::ResetAll();
+	engine::Log::ResetOnce();
+}
+
+// A popup that covers the level (the roster, the shop) silences the squad's emitters
+// until the last such popup closes.
+TEST(LevelScenario, TheSquadFallsSilentUnderACoveringPopup)
+{
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(LevelRun(1, 1), "");
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(8.f, [] {
+		const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+		return level && level->isPlayGame && !level->listPlayerAlive.empty();
+	});
+	game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+	ASSERT_NE(level, nullptr);
+	ASSERT_FALSE(level->listPlayerAlive.empty());
+	auto *emitter = level->listPlayerAlive.front()->Owner().GetComponentInChildren<game::CharacterAudioController>(true);
+	ASSERT_NE(emitter, nullptr);
+	EXPECT_FALSE(emitter->IsMuted());
+	game::EventDispatcher::I().PostEvent(nullptr, game::EventID::ShowPopupMuteAudioGameplay);
+	EXPECT_TRUE(emitter->IsMuted());
+	game::EventDispatcher::I().PostEvent(nullptr, game::EventID::ClosePopupUnMuteAudioGameplay);
+	EXPECT_FALSE(emitter->IsMuted());
 	engine.reset();
 	engine::Services::ResetAll();
 	engine::Log::ResetOnce();
