@@ -1,6 +1,7 @@
 #include "game/squad/CharacterTemplates.h"
 
 #include "game/framework/Enums.h"
+#include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterZombieBase.h"
 #include "support/GameTestWorld.h"
@@ -67,3 +68,36 @@ TEST(CharacterTemplates, TheShootLoopPlaysOnTheBodyBeforeAndAfterARevive)
 		world.Step();
 	}
 }
+
+namespace {
+
+// A member carries its health bar with a status icon per timed effect over its head: a
+// poison shows its icon with the time left draining.
+TEST(CharacterTemplates, AMembersTimedEffectsShowOverItsHead)
+{
+	test::GameTestWorld world;
+	engine::GameObject *object = world.Engine().GetTemplates().Instantiate(
+		game::CharacterTemplates::PathOf(game::CharacterNameType::Gatling), engine::SpawnArgs{nullptr, engine::Vec3{}, true});
+	ASSERT_NE(object, nullptr);
+	world.Step();
+	auto *member = object->GetComponent<game::CharacterZombieBase>();
+	ASSERT_NE(member, nullptr);
+	game::CanvasCharacterController *bar = member->canvasCharacterController;
+	ASSERT_NE(bar, nullptr);
+	EXPECT_TRUE(bar->IsSquadMember());
+	ASSERT_EQ(bar->listStatsSlot.size(), 4u);
+	member->ShowBuffDebuff(game::BuffDebuffType::PoisonDebuff, 2.f);
+	game::StatsCharacterItemSlotController *burn = nullptr;
+	for(game::StatsCharacterItemSlotController *slot : bar->listStatsSlot)
+		if(slot->Owner().ActiveSelf())
+			burn = slot;
+	ASSERT_NE(burn, nullptr);
+	EXPECT_EQ(burn->type, game::BuffDebuffType::PoisonDebuff);
+	world.RunSeconds(1.0);
+	EXPECT_NEAR(burn->FillLeft(), 0.5f, 0.05f);
+	world.RunSeconds(1.1);
+	EXPECT_FALSE(burn->Owner().ActiveSelf());
+	EXPECT_EQ(world.ErrorCount(), 0);
+}
+
+} // namespace
