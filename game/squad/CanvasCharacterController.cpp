@@ -111,6 +111,14 @@ void CanvasCharacterController::UpdateDisplayHealth(double current, double max)
 
 	// The fraction is 0 for a maximum of 0 (or below) so such a bar draws empty.
 	const float target = engine::Ratio01(current, max);
+	if(!Owner().ActiveInHierarchy())
+	{
+		// A hidden bar (a fallen member's) takes the value and shows nothing.
+		fillHealthFakeImage->SetFillAmount(target);
+		fillHealthImage->SetFillAmount(target);
+		HideBar();
+		return;
+	}
 	if(fillHealthImage->FillAmount() > target)
 	{
 		engine::TweenOptions options;

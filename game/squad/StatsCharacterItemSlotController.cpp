@@ -40,10 +40,26 @@ void StatsCharacterItemSlotController::Active(float time)
 		Deactive();
 		return;
 	}
-	Owner().SetActive(true);
 	engine::Tweens::Kill(Owner(), countdown);
 	countdown = engine::TweenId::None;
 	CancelInvoke("StatusEnd");
+	Owner().SetActive(true);
+	// Under a hidden bar (a member coming back from a fall) the countdown starts with the bar.
+	pendingTime = time;
+	if(Owner().ActiveInHierarchy())
+		StartFill();
+}
+
+void StatsCharacterItemSlotController::OnEnable()
+{
+	if(pendingTime > 0.f)
+		StartFill();
+}
+
+void StatsCharacterItemSlotController::StartFill()
+{
+	const float time = pendingTime;
+	pendingTime = 0.f;
 	if(!fillCountdownImage)
 		return;
 	fillCountdownImage->Owner().SetActive(true);
@@ -64,6 +80,7 @@ void StatsCharacterItemSlotController::Active(float time)
 
 void StatsCharacterItemSlotController::Deactive()
 {
+	pendingTime = 0.f;
 	engine::Tweens::Kill(Owner(), countdown);
 	countdown = engine::TweenId::None;
 	CancelInvoke("StatusEnd");

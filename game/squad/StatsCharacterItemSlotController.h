@@ -41,9 +41,14 @@ public:
 
 protected:
 	void OnCreate() override;
+	void OnEnable() override;
 
 private:
+	void StartFill();
+
 	engine::TweenId countdown = engine::TweenId::None;
+	// Seconds of an effect shown while the bar was hidden, counted once it shows.
+	float pendingTime = 0.f;
 };
 
 } // namespace game

@@ -97,7 +97,21 @@ TEST(CharacterTemplates, AMembersTimedEffectsShowOverItsHead)
 	EXPECT_NEAR(burn->FillLeft(), 0.5f, 0.05f);
 	world.RunSeconds(1.1);
 	EXPECT_FALSE(burn->Owner().ActiveSelf());
+
+	// A shield given while the bar is hidden (a fall, then the revive) counts once it shows.
+	bar->Owner().SetActive(false);
+	bar->ActiveItem(game::ItemIngameType::Shield, 1.f);
+	bar->UpdateDisplayHealth(50, 100);
+	world.RunSeconds(0.5);
+	bar->Owner().SetActive(true);
+	game::StatsCharacterItemSlotController *shield = bar->listStatsSlot.back();
+	ASSERT_EQ(shield->itemIngameType, game::ItemIngameType::Shield);
+	EXPECT_TRUE(shield->Owner().ActiveInHierarchy());
+	EXPECT_FLOAT_EQ(shield->FillLeft(), 1.f);
+	world.RunSeconds(1.1);
+	EXPECT_FALSE(shield->Owner().ActiveSelf());
 	EXPECT_EQ(world.ErrorCount(), 0);
+	EXPECT_FALSE(world.Log().Contains("inactive object")) << "nothing started on a hidden bar";
 }
 
 } // namespace
