@@ -152,8 +152,8 @@ void GameData::SetCurrency(int64_t &balance, int64_t &used, int64_t value, std::
 	{
 		used = Decrease(balance, value);
 		Save();
-		if(platform)
-			platform->Analytics().Track(event, {{std::string(param), used}});
+		if(trackSpend)
+			trackSpend(event, engine::AnalyticsParams{{std::string(param), used}});
 	}
 	balance = value;
 	Save();
@@ -350,8 +350,7 @@ bool GameData::IsItemIngameEquiped(ItemIngameType type) const
 
 ItemIngameType GameData::GetTypeItemInSlot(int32_t slot) const
 {
-	if(slot >= static_cast<int32_t>(Data.ListItemIngameSlotEquiped.size()))
-		return ItemIngameType::None;
+	// By the slot an entry names, not its place in the list: slots are filled in any order.
 	for(const ItemIngameSlotEquipData &entry : Data.ListItemIngameSlotEquiped)
 		if(entry.slotID == slot)
 			return static_cast<ItemIngameType>(entry.type);

@@ -4,6 +4,7 @@
 #include "game/framework/Enums.h"
 #include "game/framework/ISaveData.h"
 
+#include "engine/platform/AnalyticsValue.h"
 #include "engine/scene/Services.h"
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
 	// Set by a running level while it runs: brings a character unlocked in bulk into the
 	// squad (the level itself skips the characters it started with).
 	std::function<void(int32_t id)> spawnCharacterInLevel;
+	// Set by the tracking service while it lives: reports a coin or diamond spend (event
+	// and parameters) through it, so its analytics switch holds for these too.
+	std::function<void(std::string_view event, const engine::AnalyticsParams &params)> trackSpend;
 
 	// The save service's side.
 	engine::Json GetData() override;

@@ -5,7 +5,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/items/UseItemIngameSlotController.h"
 #include "game/level/CountdownContinue.h"
-#include "game/level/HudScaler.h"
+#include "game/framework/HudScaler.h"
 #include "game/level/LevelContext.h"
 #include "game/level/ZombieModeManager.h"
 
@@ -183,7 +183,7 @@ void GamePlayUI::CheckZombieProgress(int64_t current, int64_t total)
 	zombieProgressTarget = engine::Ratio01(static_cast<double>(current), static_cast<double>(total));
 }
 
-void GamePlayUI::SetUpBossProgress(const std::vector<BossType> &bosses)
+void GamePlayUI::SetUpBossProgress(std::span<const BossType> bosses)
 {
 	for(size_t i = 0; i < bossProgressImages.size(); ++i)
 	{

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Engine.h"
+#include "game/data/GameData.h"
 #include "game/store/AttributionCredentials.h"
 #include "game/store/HubAnalytic.h"
 #include "game/store/HubAttributionAnalytic.h"
@@ -22,6 +23,11 @@ TrackingManager::TrackingManager(TrackingConfig config) : config(std::move(confi
 
 void TrackingManager::OnCreate()
 {
+	// Only the published service reports spends.
+	if(GameData::IsInstanceValid() && TryGet() == this)
+		GameData::I().trackSpend = [this](std::string_view event, const engine::AnalyticsParams &params) {
+			TrackEvent(event, params);
+		};
 	platform = engine::PlatformServices::Of(GetEngine());
 	if(!platform)
 	{
@@ -48,6 +54,8 @@ void TrackingManager::OnCreate()
 
 void TrackingManager::OnDestroy()
 {
+	if(GameData::IsInstanceValid() && TryGet() == this)
+		GameData::I().trackSpend = {};
 	lifecycle.Disconnect();
 	analytics.clear();
 	limitedAnalytics.clear();

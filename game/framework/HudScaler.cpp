@@ -1,4 +1,4 @@
-#include "game/level/HudScaler.h"
+#include "game/framework/HudScaler.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
