@@ -71,7 +71,7 @@ engine::GameObject &Card(engine::GameObject &parent, int32_t i, engine::Vec2 pos
 	back.SetColour(engine::Colour::Rgb(0x2b, 0x33, 0x50));
 	back.SetRaycastTarget(false);
 	menu.dayTxt[static_cast<size_t>(i)] = &PopupBody::AddText(card.Owner(), "dayTxt", "", theme.fontNormal,
-		{0.5f, 0.f}, {0.f, 40.f}, {size.x - 20.f, 60.f});
+		{0.5f, 0.f}, {0.f, 18.f}, {size.x - 20.f, 60.f});
 	menu.dayTxt[static_cast<size_t>(i)]->SetBold(true);
 	menu.canGetObj[static_cast<size_t>(i)] = &marker.Owner();
 	return card.Owner();
@@ -121,18 +121,18 @@ void PopDailyRewardManager::Build(engine::GameObject &root)
 	const float left = (kPanelSize.x - 3.f * kCardSize.x - 2.f * gap) * 0.5f;
 	for(int32_t i = 0; i < 6; ++i)
 	{
-		const engine::Vec2 at{left + kCardSize.x * 0.5f + static_cast<float>(i % 3) * (kCardSize.x + gap),
-			190.f + kCardSize.y * 0.5f + static_cast<float>(i / 3) * (kCardSize.y + gap)};
+		const engine::Vec2 at{left + static_cast<float>(i % 3) * (kCardSize.x + gap),
+			180.f + static_cast<float>(i / 3) * (kCardSize.y + gap)};
 		engine::GameObject &card = Card(panel, i, at, kCardSize, menu);
 		RewardWidgets::AddIcon(card, "icon", kStepRewards[i].kind, {0.5f, 0.5f}, {0.f, 5.f}, 130.f);
 		menu.giftTxt[static_cast<size_t>(i)] = &PopupBody::AddText(card, "giftTxt", "", theme.fontLarge,
-			{0.5f, 1.f}, {0.f, -50.f}, {kCardSize.x - 20.f, 70.f});
+			{0.5f, 1.f}, {0.f, -22.f}, {kCardSize.x - 20.f, 70.f});
 		menu.giftTxt[static_cast<size_t>(i)]->SetBold(true);
 		menu.giftTxt[static_cast<size_t>(i)]->SetColour(theme.highlight);
 		Cover(card, i, menu);
 	}
 	const engine::Vec2 wide{3.f * kCardSize.x + 2.f * gap, 320.f};
-	engine::GameObject &seventh = Card(panel, 6, {kPanelSize.x * 0.5f, 190.f + 2.f * (kCardSize.y + gap) + wide.y * 0.5f},
+	engine::GameObject &seventh = Card(panel, 6, {left, 180.f + 2.f * (kCardSize.y + gap)},
 		wide, menu);
 	const std::tuple<ItemResourceType, const char *, engine::Text **> parts7[] = {
 		{ItemResourceType::RocketRain, "giftTxtShockwareDay7", &menu.giftTxtShockwareDay7},
@@ -143,22 +143,22 @@ void PopDailyRewardManager::Build(engine::GameObject &root)
 		const auto &[kind, name, text] = parts7[k];
 		const float x = (static_cast<float>(k) - 1.f) * 280.f;
 		RewardWidgets::AddIcon(seventh, std::string("icon") + std::to_string(k), kind, {0.5f, 0.5f}, {x, 10.f}, 120.f);
-		*text = &PopupBody::AddText(seventh, name, "", theme.fontLarge, {0.5f, 1.f}, {x, -45.f}, {240.f, 70.f});
+		*text = &PopupBody::AddText(seventh, name, "", theme.fontLarge, {0.5f, 1.f}, {x, -22.f}, {240.f, 70.f});
 		(*text)->SetBold(true);
 		(*text)->SetColour(theme.highlight);
 	}
 	menu.giftTxt[6] = menu.giftTxtDiamondDay7;
 	Cover(seventh, 6, menu);
 
-	menu.statusText = &PopupBody::AddText(panel, "statusText", "", theme.fontNormal, {0.5f, 1.f}, {0.f, -230.f},
+	menu.statusText = &PopupBody::AddText(panel, "statusText", "", theme.fontNormal, {0.5f, 1.f}, {0.f, -180.f},
 		{860.f, 70.f});
 	menu.statusText->SetColour(theme.textDim);
 	engine::RectTransform &row = engine::RectTransform::Create(panel, "listBtn");
 	row.Place({0.5f, 1.f}, {0.f, -130.f}, {900.f, 170.f});
 	menu.claimX2Button = &RewardWidgets::AddAdButton(row.Owner(), "claimX2Button", "x2 Claim", {0.f, 0.5f},
-		{225.f, 0.f}, {420.f, 150.f});
+		{20.f, 0.f}, {420.f, 150.f});
 	menu.claimButton = &RewardWidgets::AddTakeButton(row.Owner(), "claimButton", "Claim", {1.f, 0.5f},
-		{-225.f, 0.f}, {420.f, 150.f});
+		{-20.f, 0.f}, {420.f, 150.f});
 	menu.listBtn = &row.Owner();
 }
 

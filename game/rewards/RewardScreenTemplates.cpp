@@ -1,6 +1,7 @@
 #include "game/rewards/RewardScreenTemplates.h"
 
 #include "game/framework/GlobalUIInfo.h"
+#include "game/rewards/BoosterItemPopup.h"
 #include "game/rewards/PopDailyRewardManager.h"
 #include "game/rewards/SpinPopup.h"
 
@@ -25,6 +26,7 @@ void RewardScreenTemplates::Register(engine::Engine &engine)
 {
 	RegisterScreen<SpinPopup>(engine, GlobalUIInfo::SpinPopup);
 	RegisterScreen<PopDailyRewardManager>(engine, GlobalUIInfo::DailyRewardPopup);
+	RegisterScreen<BoosterItemPopup>(engine, GlobalUIInfo::BoosterItemPopup);
 }
 
 } // namespace game

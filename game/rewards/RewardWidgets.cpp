@@ -31,7 +31,8 @@ engine::Button &RewardWidgets::AddAdButton(engine::GameObject &parent, std::stri
 	Paint(button, kAdColour);
 	const float mark = size.y * 0.36f;
 	engine::RectTransform &play = engine::RectTransform::Create(button.Owner(), "play");
-	play.Place({0.f, 0.5f}, {mark * 0.9f + 8.f, 0.f}, {mark, mark * 0.9f});
+	play.Place({0.f, 0.5f}, {mark * 0.5f + 36.f, 0.f}, {mark, mark * 0.9f});
+	play.SetPivot({0.5f, 0.5f});
 	// The engine's triangle points down; turned a quarter it points right.
 	play.SetLocalRotation(-90.f);
 	engine::Image &triangle = play.Owner().AddComponent<engine::Image>();

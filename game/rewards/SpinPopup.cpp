@@ -37,7 +37,7 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{980.f, 1640.f};
+constexpr engine::Vec2 kPanelSize{980.f, 1440.f};
 constexpr float kWheelSize = 800.f;
 constexpr float kSegmentIcon = 96.f;
 
@@ -70,7 +70,7 @@ void SpinPopup::Build(engine::GameObject &root)
 	menu.closeButton = parts.closeButton;
 
 	engine::RectTransform &wheelRect = engine::RectTransform::Create(panel, "wheel");
-	wheelRect.Place({0.5f, 0.f}, {0.f, 190.f + kWheelSize * 0.5f}, {kWheelSize, kWheelSize});
+	wheelRect.Place({0.5f, 0.f}, {0.f, 200.f}, {kWheelSize, kWheelSize});
 	menu.wheel = &wheelRect.Owner().AddComponent<engine::PickerWheel>();
 	menu.wheel->SetSpinDuration(4.f);
 	engine::RectTransform &icons = engine::RectTransform::Create(wheelRect.Owner(), "segments");
@@ -84,9 +84,9 @@ void SpinPopup::Build(engine::GameObject &root)
 	hubRim.SetRaycastTarget(false);
 	RewardWidgets::AddIcon(hub.Owner(), "star", ItemResourceType::Coin, {0.5f, 0.5f}, {}, 110.f);
 
-	menu.spinButton = &RewardWidgets::AddTakeButton(panel, "spinButton", "Free Spin", {0.5f, 1.f}, {0.f, -190.f},
+	menu.spinButton = &RewardWidgets::AddTakeButton(panel, "spinButton", "Free Spin", {0.5f, 1.f}, {0.f, -110.f},
 		{600.f, 160.f});
-	menu.spinAdsButton = &RewardWidgets::AddAdButton(panel, "spinAdsButton", "Spin", {0.5f, 1.f}, {0.f, -190.f},
+	menu.spinAdsButton = &RewardWidgets::AddAdButton(panel, "spinAdsButton", "Spin", {0.5f, 1.f}, {0.f, -110.f},
 		{600.f, 160.f});
 
 	// The reward panel covers the popup while a won segment waits for its claim.
@@ -101,25 +101,25 @@ void SpinPopup::Build(engine::GameObject &root)
 	PopupBody::AddText(child.Owner(), "title", "You won!", theme.fontTitle, {0.5f, 0.f}, {0.f, 90.f}, {700.f, 110.f})
 		.SetBold(true);
 	engine::RectTransform &glow = engine::RectTransform::Create(child.Owner(), "glow");
-	glow.Place({0.5f, 0.f}, {0.f, 330.f}, {330.f, 330.f});
+	glow.Place({0.5f, 0.f}, {0.f, 185.f}, {330.f, 330.f});
 	engine::Image &glowImage = glow.Owner().AddComponent<engine::Image>();
 	glowImage.SetShape(engine::ShapeKind::Disc);
 	glowImage.SetColour(theme.highlight.WithAlpha(0.18f));
 	glowImage.SetRaycastTarget(false);
 	menu.rewardItemIconImage = &RewardWidgets::AddIcon(child.Owner(), "rewardItem", ItemResourceType::Coin,
-		{0.5f, 0.f}, {0.f, 330.f}, 240.f);
+		{0.5f, 0.f}, {0.f, 230.f}, 240.f);
 	menu.rewardItemValueText = &PopupBody::AddText(child.Owner(), "rewardItemValueText", "", 80.f, {0.5f, 0.f},
-		{0.f, 550.f}, {600.f, 110.f});
+		{0.f, 500.f}, {600.f, 110.f});
 	menu.rewardItemValueText->SetBold(true);
 	menu.rewardItemValueText->SetColour(theme.highlight);
 	engine::RectTransform &row = engine::RectTransform::Create(child.Owner(), "listBtnRewardPanelChild");
-	row.Place({0.5f, 1.f}, {0.f, -150.f}, {700.f, 260.f});
+	row.Place({0.5f, 1.f}, {0.f, -70.f}, {700.f, 270.f});
 	menu.getX2RewardButton = &RewardWidgets::AddAdButton(row.Owner(), "getX2RewardButton", "x2 Claim",
-		{0.5f, 0.f}, {0.f, 70.f}, {560.f, 140.f});
+		{0.5f, 0.f}, {0.f, 0.f}, {560.f, 140.f});
 	menu.getItRewardButton = &RewardWidgets::AddTakeButton(row.Owner(), "getItRewardButton", "Claim",
-		{0.5f, 1.f}, {0.f, -50.f}, {420.f, 120.f});
+		{0.5f, 1.f}, {0.f, 0.f}, {420.f, 110.f});
 	menu.noThanksButton = &PopupBody::AddButton(row.Owner(), "noThanksButton", "No thanks", {0.5f, 1.f},
-		{0.f, -50.f}, {420.f, 120.f});
+		{0.f, 0.f}, {420.f, 110.f});
 	menu.rewardPanel = &reward.Owner();
 	menu.rewardPanelChild = &child.Owner();
 	menu.listBtnRewardPanelChild = &row.Owner();
@@ -227,10 +227,9 @@ void SpinPopup::GetData()
 		if(i == wheelIcons.size())
 		{
 			engine::RectTransform &holder = engine::RectTransform::Create(*segments, "segment" + std::to_string(i));
-			holder.Place({0.5f, 0.5f}, {}, {150.f, 160.f});
-			RewardWidgets::AddIcon(holder.Owner(), "icon", item.itemType, {0.5f, 0.f}, {0.f, kSegmentIcon * 0.5f},
-				kSegmentIcon);
-			engine::Text &amount = PopupBody::AddText(holder.Owner(), "amount", "", 40.f, {0.5f, 1.f}, {0.f, -24.f},
+			holder.Place({0.5f, 0.5f}, {}, {150.f, 150.f});
+			RewardWidgets::AddIcon(holder.Owner(), "icon", item.itemType, {0.5f, 0.f}, {}, kSegmentIcon);
+			engine::Text &amount = PopupBody::AddText(holder.Owner(), "amount", "", 40.f, {0.5f, 1.f}, {},
 				{150.f, 50.f});
 			amount.SetBold(true);
 			wheelIcons.push_back(&holder);
