@@ -3,6 +3,7 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/rewards/BoosterItemPopup.h"
 #include "game/rewards/PopDailyRewardManager.h"
+#include "game/rewards/SlotMachineBoosterItemPopup.h"
 #include "game/rewards/SpinPopup.h"
 
 #include "engine/scene/Engine.h"
@@ -27,6 +28,7 @@ void RewardScreenTemplates::Register(engine::Engine &engine)
 	RegisterScreen<SpinPopup>(engine, GlobalUIInfo::SpinPopup);
 	RegisterScreen<PopDailyRewardManager>(engine, GlobalUIInfo::DailyRewardPopup);
 	RegisterScreen<BoosterItemPopup>(engine, GlobalUIInfo::BoosterItemPopup);
+	RegisterScreen<SlotMachineBoosterItemPopup>(engine, GlobalUIInfo::SlotMachineBoosterItemPopup);
 }
 
 } // namespace game
