@@ -5,6 +5,7 @@
 #include "game/data/ItemResourceData.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PopupBody.h"
+#include "game/level/GamePlayUI.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/rewards/AddItemEffectManager.h"
 #include "game/rewards/BoosterItemSlotMachineSlotController.h"
@@ -124,6 +125,9 @@ void SlotMachineBoosterItemPopup::Build(engine::GameObject &root)
 		reel.detailText->SetColour(theme.textDim);
 		menu.listBoosterItemSlotMachineSlot[i] = &reel;
 	}
+	menu.hintText = &PopupBody::AddText(panel, "hintText", "Tap a reel to see what it does", theme.fontSmall,
+		{0.5f, 0.f}, {0.f, 900.f}, {860.f, 60.f});
+	menu.hintText->SetColour(theme.textDim);
 	menu.getFreeButton1 = &RewardWidgets::AddTakeButton(panel, "getFreeButton1", "Take", {0.5f, 1.f},
 		{-kReelSpacing, -70.f}, {280.f, 140.f});
 	menu.getFreeButton = &RewardWidgets::AddTakeButton(panel, "getFreeButton", "Take", {0.5f, 1.f}, {0.f, -70.f},
@@ -193,6 +197,7 @@ void SlotMachineBoosterItemPopup::Init(const std::vector<std::any> &initParams)
 	taken = false;
 	idClick = -1;
 	SetTakeButtons(false, false);
+	RewardWidgets::SetShown(hintText ? &hintText->Owner() : nullptr, false);
 
 	currentNormalRewardConfig = WorkingList(normalRewardConfig);
 	currentPremiumRewardConfig = WorkingList(premiumRewardConfig);
@@ -266,6 +271,7 @@ void SlotMachineBoosterItemPopup::OnReelDone()
 	if(!AllReelsDone() || taken)
 		return;
 	SetTakeButtons(true, true);
+	RewardWidgets::SetShown(hintText ? &hintText->Owner() : nullptr, true);
 	for(size_t i = 0; i < kReels; ++i)
 	{
 		BoosterItemSlotMachineSlotController *reel = listBoosterItemSlotMachineSlot[i];
@@ -288,6 +294,7 @@ void SlotMachineBoosterItemPopup::ShowDetailText()
 	if(!AllReelsDone())
 		return;
 	isShowDetailText = !isShowDetailText;
+	RewardWidgets::SetShown(hintText ? &hintText->Owner() : nullptr, !isShowDetailText);
 	for(BoosterItemSlotMachineSlotController *reel : listBoosterItemSlotMachineSlot)
 		if(reel)
 			reel->ShowDetail(isShowDetailText);
@@ -407,7 +414,16 @@ void SlotMachineBoosterItemPopup::Take(int32_t index)
 void SlotMachineBoosterItemPopup::CloseAfterTake()
 {
 	const bool tutorialDone = GameData::IsInstanceValid() && GameData::I().JoystickTut();
-	if(!tutorialDone || isRewardAds || !API::Exists())
+	if(!tutorialDone)
+	{
+		// During the first play the zombie bar comes back with the level.
+		Close([] {
+			if(GamePlayUI::Exists())
+				GamePlayUI::Instance().ActiveZombieProgress(true);
+		});
+		return;
+	}
+	if(isRewardAds || !API::Exists())
 	{
 		Close();
 		return;

@@ -32,6 +32,7 @@ public:
 	engine::Button *getFreeButton = nullptr;    // reel 1
 	engine::Button *getAdsButton = nullptr;     // reel 2, the premium one
 	engine::Text *titleText = nullptr;
+	engine::Text *hintText = nullptr;   // "tap a reel" until the descriptions show
 	std::array<BoosterItemSlotMachineSlotController *, kReels> listBoosterItemSlotMachineSlot{};
 	std::vector<BoosterItemRewardConfig> normalRewardConfig;
 	std::vector<BoosterItemRewardConfig> premiumRewardConfig;

@@ -98,18 +98,18 @@ void SpinPopup::Build(engine::GameObject &root)
 	engine::Image &childBack = child.Owner().AddComponent<engine::Image>();
 	childBack.SetShape(engine::ShapeKind::RoundedRect, theme.cornerRadius);
 	childBack.SetColour(theme.popupBackground);
-	PopupBody::AddText(child.Owner(), "title", "You won!", theme.fontTitle, {0.5f, 0.f}, {0.f, 90.f}, {700.f, 110.f})
+	PopupBody::AddText(child.Owner(), "title", "You won!", theme.fontTitle, {0.5f, 0.f}, {0.f, 50.f}, {700.f, 110.f})
 		.SetBold(true);
 	engine::RectTransform &glow = engine::RectTransform::Create(child.Owner(), "glow");
-	glow.Place({0.5f, 0.f}, {0.f, 185.f}, {330.f, 330.f});
+	glow.Place({0.5f, 0.f}, {0.f, 190.f}, {330.f, 330.f});
 	engine::Image &glowImage = glow.Owner().AddComponent<engine::Image>();
 	glowImage.SetShape(engine::ShapeKind::Disc);
 	glowImage.SetColour(theme.highlight.WithAlpha(0.18f));
 	glowImage.SetRaycastTarget(false);
 	menu.rewardItemIconImage = &RewardWidgets::AddIcon(child.Owner(), "rewardItem", ItemResourceType::Coin,
-		{0.5f, 0.f}, {0.f, 230.f}, 240.f);
+		{0.5f, 0.f}, {0.f, 235.f}, 240.f);
 	menu.rewardItemValueText = &PopupBody::AddText(child.Owner(), "rewardItemValueText", "", 80.f, {0.5f, 0.f},
-		{0.f, 500.f}, {600.f, 110.f});
+		{0.f, 530.f}, {600.f, 110.f});
 	menu.rewardItemValueText->SetBold(true);
 	menu.rewardItemValueText->SetColour(theme.highlight);
 	engine::RectTransform &row = engine::RectTransform::Create(child.Owner(), "listBtnRewardPanelChild");

@@ -221,6 +221,8 @@ TEST(SpinPopup, AWonSegmentLeftInThePanelWaitsForTheNextOpening)
 	w.world.Step();
 	SpinPopup &again = w.Open();
 	ASSERT_TRUE(again.IsClaimOpen());
+	w.world.RunRealSeconds(0.5);
+	EXPECT_EQ(again.listBtnRewardPanelChild->GetTransform().LocalScale().x, 1.f);
 	EXPECT_EQ(again.itemReward.itemType, ItemResourceType::RocketRain);
 	const int64_t before = w.Data().AmountItemIngame(ItemIngameType::RocketRain);
 	again.GetItRewardButtonClick();
