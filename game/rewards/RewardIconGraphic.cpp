@@ -4,10 +4,10 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <span>
-#include <vector>
 
 namespace game {
 
@@ -52,15 +52,21 @@ public:
 	}
 	void Polygon(std::initializer_list<Vec2> points, Colour colour, Vec2 at = {}, float rotation = 0.f)
 	{
-		buffer.assign(points.begin(), points.end());
+		// A fixed buffer: icons are drawn every frame and must not allocate.
+		size_t count = 0;
+		for(const Vec2 &p : points)
+			if(count < buffer.size())
+				buffer[count++] = p;
+		if(count < 3)
+			return;
 		engine::ShapeDesc shape;
 		shape.kind = ShapeKind::Polygon;
-		shape.points = std::span<const Vec2>(buffer);
-		Vec2 lo = buffer.front(), hi = buffer.front();
-		for(const Vec2 &p : buffer)
+		shape.points = std::span<const Vec2>(buffer.data(), count);
+		Vec2 lo = buffer[0], hi = buffer[0];
+		for(size_t i = 1; i < count; ++i)
 		{
-			lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-			hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+			lo = {std::min(lo.x, buffer[i].x), std::min(lo.y, buffer[i].y)};
+			hi = {std::max(hi.x, buffer[i].x), std::max(hi.y, buffer[i].y)};
 		}
 		shape.size = {hi.x - lo.x, hi.y - lo.y};
 		Emit(shape, at, rotation, colour);
@@ -77,7 +83,7 @@ private:
 	engine::UiDrawContext &ctx;
 	engine::Affine2D base;
 	float alpha;
-	std::vector<Vec2> buffer;
+	std::array<Vec2, 8> buffer{};
 };
 
 void Coin(Painter &p, Vec2 at, float scale)
