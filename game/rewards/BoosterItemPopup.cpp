@@ -13,6 +13,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,8 @@ void BoosterItemPopup::Build(engine::GameObject &root)
 	}
 	menu.closeButton = &RewardWidgets::AddTakeButton(panel, "closeButton", "Play", {0.5f, 1.f}, {0.f, -56.f},
 		{600.f, 160.f});
+	// The back key plays on too: the home face is gone once Play was pressed.
+	menu.closeButton->Owner().AddComponent<engine::AndroidBackButton>();
 }
 
 void BoosterItemPopup::OnMenuCreate()
