@@ -5,6 +5,7 @@
 #include "game/data/StoredTime.h"
 #include "game/framework/AbbrevationUtility.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/EnumNames.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PopupBody.h"
 #include "game/framework/ToastMgr.h"
@@ -172,7 +173,9 @@ void SpinPopup::Init(const std::vector<std::any> &)
 	if(wheel)
 		wheel->PlayOpen();
 	// A segment won before the app last closed is still waiting for its claim.
-	if(GameData::IsInstanceValid() && GameData::I().PendingSpinType() != ItemResourceType::None)
+	const int32_t pendingKind = GameData::IsInstanceValid() ? static_cast<int32_t>(GameData::I().PendingSpinType()) : 0;
+	if(pendingKind > 0 && static_cast<size_t>(pendingKind) < EnumCount<ItemResourceType>() &&
+		GameData::I().PendingSpinValue() >= 0)
 	{
 		ItemSpinInfo pending;
 		pending.itemType = GameData::I().PendingSpinType();

@@ -231,6 +231,20 @@ TEST(SpinPopup, AWonSegmentLeftInThePanelWaitsForTheNextOpening)
 	EXPECT_EQ(w.Toast(), "You got 2 Rocket items");
 }
 
+TEST(SpinPopup, ADamagedWaitingRewardIsDroppedAndTheWheelStaysUsable)
+{
+	SpinWorld w;
+	w.SetSegments({7}, {1}, {1.f});
+	w.Data().Data.pendingSpinType = 99;
+	w.Data().Data.pendingSpinValue = 5;
+	SpinPopup &popup = w.Open();
+	EXPECT_FALSE(popup.IsClaimOpen());
+	EXPECT_TRUE(popup.isFreeSpin);
+	w.SpinFree(popup);
+	EXPECT_TRUE(popup.IsClaimOpen());
+	EXPECT_EQ(w.Data().PendingSpinType(), ItemResourceType::Shield);
+}
+
 TEST(SpinPopup, AFailedAdSpinSpendsNothingAndLeavesThePopupIdle)
 {
 	SpinWorld w;
