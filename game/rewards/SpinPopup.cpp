@@ -95,7 +95,7 @@ void SpinPopup::Build(engine::GameObject &root)
 	reward.Stretch();
 	PopupBody::AddBlocker(reward.Owner(), "dim", theme.dim);
 	engine::RectTransform &child = engine::RectTransform::Create(reward.Owner(), "rewardPanelChild");
-	child.Place({0.5f, 0.5f}, {}, {800.f, 900.f});
+	child.Place({0.5f, 0.5f}, {}, {800.f, 1000.f});
 	engine::Image &childBack = child.Owner().AddComponent<engine::Image>();
 	childBack.SetShape(engine::ShapeKind::RoundedRect, theme.cornerRadius);
 	childBack.SetColour(theme.popupBackground);
@@ -110,11 +110,11 @@ void SpinPopup::Build(engine::GameObject &root)
 	menu.rewardItemIconImage = &RewardWidgets::AddIcon(child.Owner(), "rewardItem", ItemResourceType::Coin,
 		{0.5f, 0.f}, {0.f, 235.f}, 240.f);
 	menu.rewardItemValueText = &PopupBody::AddText(child.Owner(), "rewardItemValueText", "", 80.f, {0.5f, 0.f},
-		{0.f, 530.f}, {600.f, 110.f});
+		{0.f, 520.f}, {600.f, 110.f});
 	menu.rewardItemValueText->SetBold(true);
 	menu.rewardItemValueText->SetColour(theme.highlight);
 	engine::RectTransform &row = engine::RectTransform::Create(child.Owner(), "listBtnRewardPanelChild");
-	row.Place({0.5f, 1.f}, {0.f, -70.f}, {700.f, 270.f});
+	row.Place({0.5f, 1.f}, {0.f, -50.f}, {700.f, 270.f});
 	menu.getX2RewardButton = &RewardWidgets::AddAdButton(row.Owner(), "getX2RewardButton", "x2 Claim",
 		{0.5f, 0.f}, {0.f, 0.f}, {560.f, 140.f});
 	menu.getItRewardButton = &RewardWidgets::AddTakeButton(row.Owner(), "getItRewardButton", "Claim",
