@@ -137,6 +137,15 @@ public:
 	void SetTimeSpineFree(std::string value) { Store(Data.timeSpinFree, std::move(value)); }
 	const std::string &TimeSpin() const { return Data.TimeSpin; }
 	void SetTimeSpin(std::string value) { Store(Data.TimeSpin, std::move(value)); }
+	ItemResourceType PendingSpinType() const { return static_cast<ItemResourceType>(Data.pendingSpinType); }
+	int64_t PendingSpinValue() const { return Data.pendingSpinValue; }
+	// Keeps (or, with None, clears) the spin reward waiting for its claim; one save.
+	void SetPendingSpin(ItemResourceType type, int64_t value)
+	{
+		Data.pendingSpinType = static_cast<int32_t>(type);
+		Data.pendingSpinValue = type == ItemResourceType::None ? 0 : value;
+		Save();
+	}
 	int32_t NumberSpin() const { return Data.numberSpin; }
 	void SetNumberSpin(int32_t value) { Store(Data.numberSpin, value); }
 	const std::string &TimeEvent() const { return Data.TimeEvent; }

@@ -12,6 +12,7 @@
 #include "game/level/LevelEndTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
+#include "game/rewards/RewardScreenTemplates.h"
 #include "game/squad/SquadTemplates.h"
 #include "game/squad/CharacterTemplates.h"
 #include "game/squad/RigLibrary.h"
@@ -89,6 +90,7 @@ void Register(engine::Engine &engine)
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
+	RewardScreenTemplates::Register(engine);
 	SquadTemplates::Register(engine);
 	ZombieTemplates::Register(engine);
 	engine.GetTemplates().RegisterTemplate(
