@@ -15,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/platform/PlatformInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -146,6 +148,9 @@ TEST_F(APITest, TheDevelopmentSwitchSimulatesRewardedAdsAndOffTheNetworkDecides)
 	StepSeconds(2.f);
 	EXPECT_EQ(answers, std::vector<bool>{false}) << "closed early: nothing granted";
 
+	// A release build has no development environment: the switch does nothing there.
+	if(!engine::PlatformInfo::IsDevelopment())
+		GTEST_SKIP() << "a release build ignores the switch";
 	api->DisableAdsFake = true;
 	answers.clear();
 	const size_t callsBefore = Ads().CallLog().size();
