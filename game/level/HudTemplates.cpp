@@ -13,6 +13,7 @@
 #include "game/level/GameplayMenu.h"
 #include "game/level/HudScaler.h"
 #include "game/rewards/TextData.h"
+#include "game/roster/RosterTemplates.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -229,8 +230,9 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(tutorial, {0.5f, 0.2f}, {0.f, 0.f}, {900.f, 120.f});
 	hud.tutorialInforObject = &tutorial.Owner();
 	hud.tutorialInforText = &AddLabel(tutorial.Owner(), "", theme.fontNormal);
+	RosterTemplates::BuildHudRoster(scaler, face, hud);
 	engine::RectTransform &upgrade = Child(face, "tutUpgrade", false);
-	scaler.Add(upgrade, kBottom, {0.f, -420.f}, {800.f, 110.f});
+	scaler.Add(upgrade, kTop, {0.f, 540.f}, {800.f, 110.f});
 	AddLabel(upgrade.Owner(), "UPGRADE YOUR SQUAD!", theme.fontNormal, theme.highlight);
 	hud.tutUpgradeObject = &upgrade.Owner();
 

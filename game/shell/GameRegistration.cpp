@@ -12,6 +12,7 @@
 #include "game/level/LevelEndTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
+#include "game/roster/RosterTemplates.h"
 #include "game/squad/SquadTemplates.h"
 #include "game/squad/CharacterTemplates.h"
 #include "game/squad/RigLibrary.h"
@@ -83,6 +84,7 @@ void Register(engine::Engine &engine)
 		engine.AddSystem<RunRecorder>(engine);
 	LevelEndTemplates::Register(engine);
 	ItemTemplates::Register(engine);
+	RosterTemplates::Register(engine);
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	GamePlayScene::Register(engine);
