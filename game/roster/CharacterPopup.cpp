@@ -285,7 +285,7 @@ void CharacterPopup::ReloadBtnOnSwapSkin()
 			Ui::SetActive(coinBuySkinBtn, false);
 			Ui::SetActive(diamondBuySkinBtn, !forAd);
 			Ui::SetActive(adsBuySkinBtn, forAd);
-			Ui::SetText(adsBuySkinText, "GET SKIN");
+			Ui::SetText(adsBuySkinText, "Free");
 		}
 		SetAdPending(isAdPending);
 		return;
@@ -561,7 +561,7 @@ void CharacterPopup::CheckTutorial()
 	if(tutorialHandSkin)
 		if(auto *hand = tutorialHandSkin->GetComponent<engine::RectTransform>())
 			if(auto *at = slot->Owner().GetComponent<engine::RectTransform>())
-				hand->SetAnchoredPosition(at->AnchoredPosition() + engine::Vec2{0.f, 110.f});
+				hand->SetAnchoredPosition(at->AnchoredPosition() + engine::Vec2{30.f, -100.f});
 	PopupBody::Lift(slot->Owner(), true);
 }
 

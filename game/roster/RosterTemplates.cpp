@@ -401,7 +401,7 @@ void BuildTutorial(CharacterPopup &popup, GameObject &root)
 	};
 	popup.tutorialHandSkin = hand("handSkin", {0.f, 980.f});
 	popup.tutorialHandSelect = hand("handSelect", {455.f, 1310.f});
-	Label(overlay.Owner(), "hint", "Try on your new skin!", 48.f, kCentre, {0.f, 150.f}, {900.f, 80.f}, kGold, true);
+	Label(overlay.Owner(), "hint", "Try on your new skin!", 52.f, kCentre, {0.f, -560.f}, {900.f, 80.f}, kGold, true);
 }
 
 void BuildCharacterPopup(GameObject &root)

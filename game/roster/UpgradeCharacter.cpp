@@ -116,6 +116,9 @@ void UpgradeCharacter::CheckCharacterUnlock()
 				&& store->LevelUnlocked() >= condition.worldCompleteID)
 			{
 				// Saved at once; the card shows it a moment later, with the character joining.
+				// Until then it keeps its locked face, with nothing left to buy on it.
+				SetUICheckCharacterUnlock();
+				Ui::SetActive(getCharacterDiamondBtn, false);
 				CharacterRoster::UnlockForFree(idCharacter);
 				StartRoutine(kUnlockRoutine, UnlockAnimation());
 				return;

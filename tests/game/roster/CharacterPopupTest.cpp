@@ -1,6 +1,8 @@
 #include "tests/game/roster/RosterTestWorld.h"
 
 #include "game/data/GameConfig.h"
+#include "game/level/GamePlayUI.h"
+#include "game/level/GameplayMenu.h"
 #include "game/roster/CharacterPopup.h"
 #include "game/roster/CharacterPreview.h"
 #include "game/roster/CharacterRoster.h"
@@ -261,6 +263,34 @@ TEST(CharacterPopup, TheWitchArrivesThroughHerPortal)
 	EXPECT_GT(popup.preview->portalEffect->GetTransform().LocalScale().x, 0.9f);
 	popup.NextCharater();
 	EXPECT_FALSE(popup.preview->IsPortalShown());
+}
+
+} // namespace
+
+namespace {
+
+// Opened from the HUD the roster holds the level still, and the countdown brings it back.
+TEST(CharacterPopup, FromTheHudItPausesTheLevelAndResumesThroughTheCountdown)
+{
+	test::RosterTestWorld roster;
+	game::GameplayMenu::isGamePlay = true;
+	roster.Stack().Push(game::GlobalUIInfo::GameplayMenu);
+	roster.world.Step();
+	ASSERT_TRUE(game::GamePlayUI::Exists());
+	engine::GameObject *open = game::GamePlayUI::Instance().Owner().FindChild("characterButton");
+	ASSERT_NE(open, nullptr);
+	ASSERT_TRUE(open->GetComponent<engine::Button>()->Click());
+	roster.world.Step();
+	auto *popup = dynamic_cast<CharacterPopup *>(roster.Stack().FindOpen(game::GlobalUIInfo::CharacterPopup));
+	ASSERT_NE(popup, nullptr);
+	EXPECT_TRUE(popup->inLevel);
+	EXPECT_EQ(roster.world.Engine().Time().TimeScale(), 0.f);
+	roster.world.RunRealSeconds(0.5);
+	popup->ClosePopup();
+	roster.world.RunRealSeconds(0.5);
+	EXPECT_FALSE(roster.Stack().IsPopupShow(game::GlobalUIInfo::CharacterPopup));
+	EXPECT_TRUE(Shown(game::GamePlayUI::Instance().countdownPanel));
+	game::GameplayMenu::isGamePlay = false;
 }
 
 } // namespace
