@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -178,6 +179,24 @@ void CharacterPreview::PlayUpgradeEffect()
 			live->SetActive(false);
 	};
 	engine::Tweens::Scale(*effect, {1.3f, 1.3f}, 0.6f, options);
+}
+
+void CharacterPreview::OnLateUpdate(const engine::FrameTime &)
+{
+	if(!headPiece || !headPiece->ActiveSelf() || !skeletonGraphic)
+		return;
+	const engine::SkeletonPose::Bone *head = skeletonGraphic->Pose().FindBone("head");
+	auto *rect = headPiece->GetComponent<engine::RectTransform>();
+	if(!head || !rect)
+		return;
+	// A band across the top of the head, in the figure's own pixels (the figure's frame
+	// is the one it is drawn in).
+	if(const auto *figure = skeletonGraphic->Owner().GetComponent<engine::RectTransform>())
+		skeletonGraphic->SetRect(figure->LocalRect());
+	const engine::Affine2D toCanvas = skeletonGraphic->SkeletonToCanvas();
+	const float scale = std::abs(toCanvas.a);
+	rect->SetAnchoredPosition(toCanvas.Apply(head->world.Apply({0.f, 0.27f})));
+	rect->SetSizeDelta({0.34f * scale, 0.08f * scale});
 }
 
 void CharacterPreview::OnDisable()

@@ -50,6 +50,8 @@ public:
 	bool IsPortalShown() const;
 
 protected:
+	// The extra head piece follows the head of the figure.
+	void OnLateUpdate(const engine::FrameTime &time) override;
 	void OnDisable() override;
 
 private:

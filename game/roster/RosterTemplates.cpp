@@ -233,7 +233,7 @@ void BuildPreview(CharacterPopup &popup, GameObject &panel)
 	engine::RectTransform &figure = Box(root, "skeleton", kCentre, {0.f, -10.f}, {600.f, 540.f});
 	preview.skeletonGraphic = &CharacterPortrait::AddTo(figure.Owner());
 	preview.audioSource = &figure.Owner().AddComponent<engine::AudioSource>();
-	engine::RectTransform &hat = Box(root, "headPiece", kTop, {0.f, 16.f}, {170.f, 54.f}, false);
+	engine::RectTransform &hat = Box(figure.Owner(), "headPiece", kCentre, {}, {170.f, 54.f}, false);
 	Paint(hat.Owner(), ShapeKind::Capsule, Colour::Rgb(0x3a, 0x2a, 0x1e));
 	preview.headPiece = &hat.Owner();
 	engine::RectTransform &fade = Box(root, "fadeImage", kCentre, {}, {560.f, 560.f}, false);
