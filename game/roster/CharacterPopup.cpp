@@ -448,6 +448,7 @@ void CharacterPopup::DiamondBuyCharacter()
 	}
 	if(TrackingManager *tracking = TrackingManager::TryGet())
 		tracking->TrackEvent("screen_follow", AnalyticParams{{"UI_Loadout", std::string("Button_unlock_char_diamond")}});
+	CharacterRoster::AddPurchaseAchievement(idPreview);
 	SkinBought("user_diamond_skin_purchase");
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/CharConfig.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
@@ -125,6 +126,7 @@ RosterResult CharacterRoster::Upgrade(int32_t id, int64_t coins, int64_t diamond
 	store->SetLastCharacterUpgrade(id);
 	++raised.level;
 	store->SetCharacterData(raised);
+	AddAchievement(id, false);
 	Announce(id, false);
 	return RosterResult::Done;
 }
@@ -241,6 +243,32 @@ bool CharacterRoster::UnlockForFree(int32_t id)
 	store->UnlockCharacter(id);
 	EventDispatcher::I().PostEvent(nullptr, EventID::UpdateData);
 	return store->IsCharacterUnlocked(id);
+}
+
+void CharacterRoster::AddPurchaseAchievement(int32_t id) { AddAchievement(id, true); }
+
+void CharacterRoster::AddAchievement(int32_t id, bool purchase)
+{
+	const CharConfig *config = Config(id);
+	if(!config)
+		return;
+	std::string_view key;
+	switch(config->type)
+	{
+		case CharacterNameType::Pistol: key = purchase ? "" : "06"; break;
+		case CharacterNameType::Ak47: key = purchase ? "" : "22"; break;
+		case CharacterNameType::TwoPistol: key = purchase ? "" : "17"; break;
+		case CharacterNameType::Archer: key = purchase ? "04" : "18"; break;
+		case CharacterNameType::Bazoka: key = purchase ? "05" : "19"; break;
+		case CharacterNameType::Gatling: key = purchase ? "" : "20"; break;
+		case CharacterNameType::Flamethrower: key = purchase ? "07" : "21"; break;
+		case CharacterNameType::Shotgun: key = purchase ? "08" : ""; break;
+		case CharacterNameType::Shuriken: key = purchase ? "13" : ""; break;
+		case CharacterNameType::Witch: key = purchase ? "14" : ""; break;
+	}
+	// Progress goes where the game's achievements listen (none while they are not installed).
+	if(!key.empty())
+		ZombieBase::AddAchievementProgress(key, 1);
 }
 
 void CharacterRoster::JoinSquad(int32_t id)

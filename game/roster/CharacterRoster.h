@@ -73,6 +73,9 @@ public:
 	// already was owned or the id is bad.
 	static bool UnlockForFree(int32_t id);
 
+	// One step of the achievement for buying a character of that kind (some kinds have one).
+	static void AddPurchaseAchievement(int32_t id);
+
 	// Lets an owned character join a running squad, unless a member of its kind stands.
 	static void JoinSquad(int32_t id);
 
@@ -86,6 +89,7 @@ private:
 	static RosterResult BuySkin(int32_t id, int32_t skin, int64_t coins, int64_t diamonds);
 	static RosterResult Pay(int64_t coins, int64_t diamonds);
 	static void Announce(int32_t id, bool skinChanged);
+	static void AddAchievement(int32_t id, bool purchase);
 };
 
 } // namespace game

@@ -293,6 +293,7 @@ void UpgradeCharacter::GetCharacterDiamond()
 		return;
 	}
 	Reread();
+	CharacterRoster::AddPurchaseAchievement(idCharacter);
 	Upgraded("user_diamond_character_purchase");
 	if(AudioManager::Exists())
 		AudioManager::Instance().Shot("Yeah");

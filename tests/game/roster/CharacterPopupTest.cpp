@@ -153,6 +153,9 @@ TEST(CharacterPopup, BuyingTheCharacterOwnsItDancesAndShowsItsUpgrades)
 	EXPECT_TRUE(roster.Data().IsCharacterUnlocked(7));
 	EXPECT_EQ(roster.Data().Diamond(), 0);
 	EXPECT_TRUE(popup.preview->IsDancing());
+	// Three rounds of the dance, then the idle again.
+	roster.world.RunRealSeconds(12.0);
+	EXPECT_FALSE(popup.preview->IsDancing());
 	EXPECT_TRUE(Shown(popup.upgradeGroup));
 	EXPECT_FALSE(Shown(popup.buyCharacterGroup));
 	EXPECT_FALSE(Shown(popup.lockedPanel));

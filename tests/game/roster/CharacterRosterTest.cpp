@@ -2,6 +2,7 @@
 
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/roster/CharacterRoster.h"
 
@@ -151,5 +152,29 @@ INSTANTIATE_TEST_SUITE_P(Requests, RosterBadInput, testing::Values(
 	BadCase{"SkinNotGivenForAds", [] { return CharacterRoster::GrantSkinForAd(0, 2); }},
 	BadCase{"SkinOfUnknownCharacter", [] { return CharacterRoster::SelectSkin(42, 0); }}),
 	[](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+TEST(CharacterRoster, UpgradesAndPurchasesFeedTheirKindsAchievements)
+{
+	test::RosterTestWorld roster;
+	std::vector<std::string> progress;
+	game::ZombieBase::SetAchievementProgress([&progress](std::string_view id, int32_t amount) {
+		progress.push_back(std::string(id) + "+" + std::to_string(amount));
+	});
+	roster.Data().SetCoin(100);
+	ASSERT_EQ(CharacterRoster::UpgradeWithCoin(0), RosterResult::Done);
+	roster.Data().SetDiamond(1000);
+	ASSERT_EQ(CharacterRoster::BuyCharacterWithDiamond(3), RosterResult::Done);
+	CharacterRoster::AddPurchaseAchievement(3);
+	// The Shotgun's purchase counts; it has no upgrade achievement.
+	CharacterRoster::AddPurchaseAchievement(7);
+	roster.Own(7);
+	ASSERT_EQ(CharacterRoster::UpgradeForAd(7), RosterResult::Done);
+	game::ZombieBase::SetAchievementProgress({});
+	EXPECT_EQ(progress, (std::vector<std::string>{"06+1", "04+1", "08+1"}));
+}
 
 } // namespace
