@@ -1,6 +1,7 @@
 #include "game/roster/NewSkinPopup.h"
 
 #include "game/data/CharConfig.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
 #include "game/framework/AbbrevationUtility.h"
 #include "game/framework/AudioManager.h"
@@ -33,6 +34,14 @@ void NewSkinPopup::OfferPending()
 	CanvasManager::Instance().Push(GlobalUIInfo::NewCharacterPopup, {std::any(pending)});
 }
 
+int32_t NewSkinPopup::FirstNotOwned()
+{
+	for(const int32_t id : GameConfig::listIDCharacter)
+		if(GameData::IsInstanceValid() && !GameData::I().IsCharacterUnlocked(id) && CharacterRoster::Config(id))
+			return id;
+	return -1;
+}
+
 void NewSkinPopup::OnMenuCreate()
 {
 	if(nothanksButton)
@@ -50,13 +59,19 @@ void NewSkinPopup::Init(const std::vector<std::any> &initParams)
 {
 	characterIndex = -1;
 	if(!initParams.empty())
+	{
 		if(const int32_t *id = std::any_cast<int32_t>(&initParams[0]))
 			characterIndex = *id;
+	}
+	else
+		characterIndex = FirstNotOwned();
 	// The offer is used up as soon as it shows.
 	if(GameData::IsInstanceValid())
 		GameData::I().prepareToUnlockCharacterAdsID = -1;
-	const CharConfig *config = CharacterRoster::CheckId(characterIndex, "the new-character offer")
-		? CharacterRoster::Config(characterIndex) : nullptr;
+	const bool named = !initParams.empty();
+	const CharConfig *config = (!named && characterIndex == -1) ? nullptr
+		: CharacterRoster::CheckId(characterIndex, "the new-character offer") ? CharacterRoster::Config(characterIndex)
+		: nullptr;
 	if(!config)
 	{
 		Pop();

@@ -33,13 +33,17 @@ public:
 	// The HUD's step: pushes the offer for the pending rescued character, if any.
 	static void OfferPending();
 
-	// Parameter: the character id (int32).
+	// Parameter: the character id (int32). Without one it offers the first character of
+	// the roster the player does not own, and closes when there is none.
 	void Init(const std::vector<std::any> &initParams) override;
 	void BuyWithDiamond();
 	void NoThanks();
 
 protected:
 	void OnMenuCreate() override;
+
+private:
+	static int32_t FirstNotOwned();
 };
 
 } // namespace game

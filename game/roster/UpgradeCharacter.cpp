@@ -123,8 +123,13 @@ void UpgradeCharacter::CheckCharacterUnlock()
 				StartRoutine(kUnlockRoutine, UnlockAnimation());
 				return;
 			}
+			// A boss grants this one: the card shows it locked, with nothing to buy.
 			if(condition.typeCondition == TypeConditionCharacterUnlock::DefeatBoss)
+			{
+				SetUICheckCharacterUnlock();
+				Ui::SetActive(getCharacterDiamondBtn, false);
 				return;
+			}
 		}
 	}
 	SetUICheckCharacterUnlock();

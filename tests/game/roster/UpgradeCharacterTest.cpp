@@ -61,6 +61,11 @@ TEST(UpgradeCharacter, EveryPositionHasItsCardAndMakesItsCharacterBuyable)
 	EXPECT_TRUE(Shown(shotgun.commingSoon));
 	EXPECT_TRUE(Shown(shotgun.getCharacterDiamondBtn));
 	EXPECT_EQ(shotgun.displayDiamondBuyCharBtnText->GetText(), "60");
+	// The Shuriken comes from a boss: locked, and not for sale on its card.
+	UpgradeCharacter &shuriken = play.Card(4);
+	EXPECT_TRUE(Shown(shuriken.commingSoon));
+	EXPECT_FALSE(Shown(shuriken.getCharacterDiamondBtn));
+	EXPECT_FALSE(Shown(shuriken.buyCoinBtn));
 }
 
 TEST(UpgradeCharacter, AReachedWorldUnlocksItsCharacterAndTheCardShowsItAMomentLater)
