@@ -12,7 +12,6 @@
 #include "game/level/LevelEndTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
-#include "game/roster/RosterTemplates.h"
 #include "game/squad/SquadTemplates.h"
 #include "game/squad/CharacterTemplates.h"
 #include "game/squad/RigLibrary.h"
@@ -22,6 +21,7 @@
 #include "game/data/GameData.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
+#include "game/roster/RosterTemplates.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
@@ -84,9 +84,9 @@ void Register(engine::Engine &engine)
 		engine.AddSystem<RunRecorder>(engine);
 	LevelEndTemplates::Register(engine);
 	ItemTemplates::Register(engine);
-	RosterTemplates::Register(engine);
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
+	RosterTemplates::Register(engine);
 	GamePlayScene::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
