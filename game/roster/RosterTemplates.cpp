@@ -23,6 +23,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
@@ -482,6 +483,8 @@ void BuildNewCharacterPopup(GameObject &root)
 		"GET IT", "Free").button;
 	popup.nothanksButton = AddPriceButton(panel, "nothanksButton", kTop, {0.f, 1080.f}, {400.f, 120.f},
 		Colour::Rgb(0x5a, 0x62, 0x75), Face::None, "No thanks").button;
+	// Once it shows, the back key declines too.
+	popup.nothanksButton->Owner().AddComponent<engine::AndroidBackButton>();
 	auto &fit = root.AddComponent<PopupFit>();
 	fit.panel = parts.panel;
 	fit.designSize = size;
