@@ -45,6 +45,9 @@ public:
 	GameDataSave Data;
 	int32_t valueZombieInProgress = 1;
 	int32_t valueBossInProgress = 2;
+	// A character rescued in this level without being owned, waiting to be offered for
+	// keeps (-1: none). Not saved: the offer belongs to the level it was made in.
+	int32_t prepareToUnlockCharacterAdsID = -1;
 	std::shared_ptr<const CharacterConfig> charaterConfig;
 	std::shared_ptr<const ItemResourceData> itemResourceData;
 	std::shared_ptr<const BossConfig> bossConfig;
@@ -240,11 +243,6 @@ public:
 	int64_t AverageCoinUpgradeCharacter() const;
 	// Sum of each owned character's first-row damage grown with its health coefficient.
 	int64_t TotalDameOfAllCharacter() const;
-	// The roster's coin upgrade of an owned character: when the coins cover the price of
-	// its next level, takes them, marks it the character upgraded last and raises its
-	// level by one, saved. False, with nothing changed, when it is not owned, has no
-	// price or the coins fall short. Posts nothing: the caller announces the new stats.
-	bool UpgradeCharacterWithCoin(int32_t id);
 
 protected:
 	void OnCreate() override;

@@ -22,6 +22,7 @@
 #include "game/data/GameData.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
+#include "game/roster/RosterTemplates.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
@@ -86,6 +87,7 @@ void Register(engine::Engine &engine)
 	ItemTemplates::Register(engine);
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
+	RosterTemplates::Register(engine);
 	GamePlayScene::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
