@@ -11,11 +11,10 @@
 #include "support/DataTestEngine.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformInfo.h"
 #include "engine/platform/RemoteConfigClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-
-#include "engine/platform/PlatformInfo.h"
 
 #include <gtest/gtest.h>
 
