@@ -46,6 +46,9 @@ public:
 	GameDataSave Data;
 	int32_t valueZombieInProgress = 1;
 	int32_t valueBossInProgress = 2;
+	// A character rescued in this level without being owned, waiting to be offered for
+	// keeps (-1: none). Not saved: the offer belongs to the level it was made in.
+	int32_t prepareToUnlockCharacterAdsID = -1;
 	std::shared_ptr<const CharacterConfig> charaterConfig;
 	std::shared_ptr<const ItemResourceData> itemResourceData;
 	std::shared_ptr<const BossConfig> bossConfig;
@@ -55,6 +58,10 @@ public:
 	// Set by the tracking service while it lives: reports a coin or diamond spend (event
 	// and parameters) through it, so its analytics switch holds for these too.
 	std::function<void(std::string_view event, const engine::AnalyticsParams &params)> trackSpend;
+	// Where achievement progress goes (id, amount): set by the achievements while they live;
+	// unset, the progress is dropped. Kills reach it through the level's play context.
+	std::function<void(std::string_view id, int32_t amount)> achievementProgress;
+	void AddAchievementProgress(std::string_view id, int32_t amount) const;
 
 	// The save service's side.
 	engine::Json GetData() override;
@@ -141,6 +148,15 @@ public:
 	void SetTimeSpineFree(std::string value) { Store(Data.timeSpinFree, std::move(value)); }
 	const std::string &TimeSpin() const { return Data.TimeSpin; }
 	void SetTimeSpin(std::string value) { Store(Data.TimeSpin, std::move(value)); }
+	ItemResourceType PendingSpinType() const { return static_cast<ItemResourceType>(Data.pendingSpinType); }
+	int64_t PendingSpinValue() const { return Data.pendingSpinValue; }
+	// Keeps (or, with None, clears) the spin reward waiting for its claim; one save.
+	void SetPendingSpin(ItemResourceType type, int64_t value)
+	{
+		Data.pendingSpinType = static_cast<int32_t>(type);
+		Data.pendingSpinValue = type == ItemResourceType::None ? 0 : value;
+		Save();
+	}
 	int32_t NumberSpin() const { return Data.numberSpin; }
 	void SetNumberSpin(int32_t value) { Store(Data.numberSpin, value); }
 	const std::string &TimeEvent() const { return Data.TimeEvent; }
@@ -235,11 +251,6 @@ public:
 	int64_t AverageCoinUpgradeCharacter() const;
 	// Sum of each owned character's first-row damage grown with its health coefficient.
 	int64_t TotalDameOfAllCharacter() const;
-	// The roster's coin upgrade of an owned character: when the coins cover the price of
-	// its next level, takes them, marks it the character upgraded last and raises its
-	// level by one, saved. False, with nothing changed, when it is not owned, has no
-	// price or the coins fall short. Posts nothing: the caller announces the new stats.
-	bool UpgradeCharacterWithCoin(int32_t id);
 
 protected:
 	void OnCreate() override;

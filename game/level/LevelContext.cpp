@@ -1,5 +1,6 @@
 #include "game/level/LevelContext.h"
 
+#include "game/data/GameData.h"
 #include "game/level/CameraController.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/PhaseManager.h"
@@ -221,6 +222,10 @@ void LevelContext::StartCountdown()
 		hud->StartCountdown();
 }
 
-void LevelContext::AddAchievementProgress(std::string_view, int32_t) {}
+void LevelContext::AddAchievementProgress(std::string_view id, int32_t amount)
+{
+	if(GameData::IsInstanceValid())
+		GameData::I().AddAchievementProgress(id, amount);
+}
 
 } // namespace game

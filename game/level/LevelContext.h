@@ -52,7 +52,7 @@ public:
 	void ShowMissionAction(std::function<void()> action) override;
 	void HideMissionAction() override;
 	void StartCountdown() override;
-	// No achievements are kept in a level yet: nothing happens.
+	// To the progress store's achievement sink.
 	void AddAchievementProgress(std::string_view id, int32_t amount) override;
 };
 
