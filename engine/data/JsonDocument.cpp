@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -42,8 +44,59 @@ std::string Place(std::string_view text, size_t byte)
 
 } // namespace
 
+bool JsonDocument::CheckDepth(std::string_view text, std::string_view sourcePath, std::string &error, int maxDepth)
+{
+	int depth = 0;
+	bool inString = false;
+	for(size_t i = 0; i < text.size(); ++i)
+	{
+		const char c = text[i];
+		if(inString)
+		{
+			if(c == '\\')
+				++i;
+			else if(c == '"')
+				inString = false;
+			continue;
+		}
+		if(c == '"')
+			inString = true;
+		else if(c == '[' || c == '{')
+		{
+			if(++depth > maxDepth)
+			{
+				error = std::string(sourcePath) + ":" + Place(text, i + 1) + ": nested deeper than "
+					+ std::to_string(maxDepth) + " levels";
+				return false;
+			}
+		}
+		else if((c == ']' || c == '}') && depth > 0)
+			--depth;
+	}
+	return true;
+}
+
+int JsonDocument::Depth(const Json &value)
+{
+	int deepest = 0;
+	std::vector<std::pair<const Json *, int>> open{{&value, 0}};
+	while(!open.empty())
+	{
+		const auto [node, depth] = open.back();
+		open.pop_back();
+		if(!node->is_structured())
+			continue;
+		deepest = std::max(deepest, depth + 1);
+		for(const Json &child : *node)
+			open.emplace_back(&child, depth + 1);
+	}
+	return deepest;
+}
+
 std::optional<Json> JsonDocument::Parse(std::string_view text, std::string_view sourcePath, std::string &error)
 {
+	if(!CheckDepth(text, sourcePath, error))
+		return std::nullopt;
 	try
 	{
 		return Json::parse(text.begin(), text.end());
@@ -82,6 +135,11 @@ std::optional<Json> JsonDocument::ReadAsset(std::string_view path)
 
 std::string JsonDocument::Serialise(const Json &value, int indent)
 {
+	if(Depth(value) > kMaxDepth)
+	{
+		Log::Error("JSON writer: a value nested deeper than " + std::to_string(kMaxDepth) + " levels is not written");
+		return {};
+	}
 	try
 	{
 		return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/platform/HttpClient.h"
 
 #include <nlohmann/json.hpp>
@@ -262,6 +263,11 @@ std::optional<std::map<std::string, std::string>> RemoteConfigClient::ParseServe
 {
 	if(body.substr(0, 3) == "\xEF\xBB\xBF")
 		body.remove_prefix(3);
+	if(std::string depthError; !JsonDocument::CheckDepth(body, "remote configuration", depthError))
+	{
+		Log::Warning(depthError);
+		return std::nullopt;
+	}
 	const nlohmann::json doc = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
 	if(doc.is_discarded() || !doc.is_object())
 		return std::nullopt;

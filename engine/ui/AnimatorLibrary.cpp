@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/ui/AssetText.h"
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 struct PropertyName {
 	AnimProperty property;
@@ -43,7 +44,7 @@ public:
 		return false;
 	}
 
-	std::optional<float> Number(const Json &j, const std::string &path,
+	std::optional<float> Number(const PlainJson &j, const std::string &path,
 		float min = -std::numeric_limits<float>::infinity())
 	{
 		if(!j.is_number() || !std::isfinite(j.get<double>()))
@@ -60,7 +61,7 @@ public:
 		return v;
 	}
 
-	std::optional<AnimValue> Value(AnimProperty property, const Json &j, const std::string &path)
+	std::optional<AnimValue> Value(AnimProperty property, const PlainJson &j, const std::string &path)
 	{
 		switch(property)
 		{
@@ -105,7 +106,7 @@ public:
 		return std::nullopt;
 	}
 
-	bool Track(const Json &j, const std::string &path, AnimTrack &track)
+	bool Track(const PlainJson &j, const std::string &path, AnimTrack &track)
 	{
 		if(!j.is_object())
 			return Fail(path, "expected an object");
@@ -166,7 +167,7 @@ public:
 		return true;
 	}
 
-	bool State(const std::string &name, const Json &j, const std::string &path, AnimState &state)
+	bool State(const std::string &name, const PlainJson &j, const std::string &path, AnimState &state)
 	{
 		state.name = name;
 		if(!j.is_object())
@@ -195,7 +196,7 @@ public:
 				return Fail(path + "/events", "expected an array");
 			for(size_t i = 0; i < j["events"].size(); ++i)
 			{
-				const Json &e = j["events"][i];
+				const PlainJson &e = j["events"][i];
 				const std::string at = path + "/events/" + std::to_string(i);
 				if(!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
 					e["name"].get<std::string>().empty())
@@ -287,10 +288,12 @@ bool AnimatorLibrary::LoadFile(const std::string &path)
 bool AnimatorLibrary::Parse(std::string_view text, std::string_view source)
 {
 	Reader reader{std::string(source)};
-	Json root;
+	PlainJson root;
+	if(std::string depthError; !JsonDocument::CheckDepth(text, source, depthError))
+		return reader.Fail("/", depthError);
 	try
 	{
-		root = Json::parse(text);
+		root = PlainJson::parse(text);
 	}
 	catch(const std::exception &e)
 	{

@@ -1,7 +1,8 @@
 #include "game/framework/PoolConfig.h"
 
-#include "engine/data/Resources.h"
 #include "game/framework/EnumNames.h"
+#include "engine/data/JsonDocument.h"
+#include "engine/data/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,6 +115,11 @@ PoolConfig::Result PoolConfig::Parse(std::string_view text, std::string_view fil
 {
 	Result result;
 	ErrorSink sink(fileName, result.errors);
+	if(std::string depthError; !engine::JsonDocument::CheckDepth(text, fileName, depthError))
+	{
+		sink.Add("/", "nested deeper than " + std::to_string(engine::JsonDocument::kMaxDepth) + " levels");
+		return result;
+	}
 	const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
 	if(root.is_discarded())
 	{
