@@ -55,8 +55,11 @@ public:
 	// The save service's side.
 	engine::Json GetData() override;
 	// Empty text gives a fresh record; other text replaces the record when it is a JSON
-	// object (a bad value keeps that field's default).
+	// object (a bad value keeps that field's default), and values outside what the data
+	// allows are repaired (one log line).
 	void SetData(std::string_view data) override;
+	// A stored record the game can play on (GameDataSave::Check).
+	bool IsUsableData(const engine::Json &stored, std::string &why) const override;
 	void OnAllDataLoaded() override;
 	void RegisterSaveData() override;
 	void Save();

@@ -1,6 +1,7 @@
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/platform/FileStore.h"
 #include "engine/platform/SaveRegistryFile.h"
 
@@ -14,7 +15,7 @@ void SaveGameManager::Configure(engine::FileStore &store, std::string scrambleKe
 	key = std::move(scrambleKey);
 }
 
-void SaveGameManager::Register(Registry &registry, std::string name, ISaveData &record)
+void SaveGameManager::Register(Records &registry, std::string name, ISaveData &record)
 {
 	for(auto &entry : registry)
 		if(entry.first == name)
@@ -27,35 +28,43 @@ void SaveGameManager::Register(Registry &registry, std::string name, ISaveData &
 
 void SaveGameManager::RegisterMandatoryData(std::string name, ISaveData &record)
 {
-	Register(mandatoryRecords, std::move(name), record);
+	Register(mandatory.records, std::move(name), record);
 }
 
 void SaveGameManager::RegisterOptionalData(std::string name, ISaveData &record)
 {
-	Register(optionalRecords, std::move(name), record);
+	Register(optional.records, std::move(name), record);
 }
 
 void SaveGameManager::Unregister(ISaveData &record)
 {
 	const auto same = [&record](const auto &entry) { return entry.second == &record; };
-	std::erase_if(mandatoryRecords, same);
-	std::erase_if(optionalRecords, same);
+	std::erase_if(mandatory.records, same);
+	std::erase_if(optional.records, same);
 }
 
 bool SaveGameManager::SaveRegistry(Registry &registry, std::string_view file, bool hasBackup)
 {
-	const bool changed = std::any_of(registry.begin(), registry.end(), [](const auto &e) { return e.second->DataChanged; });
+	const bool changed = std::any_of(registry.records.begin(), registry.records.end(),
+		[](const auto &e) { return e.second->DataChanged; });
 	if(!changed)
 		return true;
-	engine::Json records = engine::Json::object();
-	for(auto &[name, record] : registry)
+	if(registry.writeBlocked)
+	{
+		engine::Log::Once("save-newer-" + std::string(file), engine::LogLevel::Error,
+			"Saves: " + std::string(file) + " was written by a newer version of the game; this run does not save over it");
+		return false;
+	}
+	engine::Json records = registry.stored;
+	for(auto &[name, record] : registry.records)
 		records[name] = record->GetData();
 	if(!engine::SaveRegistryFile::Write(*files, file, records, key, hasBackup))
 	{
 		engine::Log::Error("save failed: " + std::string(file));
 		return false;
 	}
-	for(auto &entry : registry)
+	registry.stored = std::move(records);
+	for(auto &entry : registry.records)
 		entry.second->DataChanged = false;
 	return true;
 }
@@ -69,25 +78,51 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup)
 	}
 	bool ok = true;
 	if(mandatory)
-		ok &= SaveRegistry(mandatoryRecords, kMandatoryFile, hasBackup);
+		ok &= SaveRegistry(this->mandatory, kMandatoryFile, hasBackup);
 	if(optional)
-		ok &= SaveRegistry(optionalRecords, kOptionalFile, hasBackup);
+		ok &= SaveRegistry(this->optional, kOptionalFile, hasBackup);
 	return ok;
 }
 
 void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bool isMandatory)
 {
-	const engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key);
+	// A mandatory record that is missing or unusable makes the whole copy unusable: playing
+	// on defaults would write them over the player's progress at the first save.
+	engine::SaveRecordsCheck check;
+	if(isMandatory)
+		check = [&registry](const engine::Json &records, std::string &why) {
+			for(const auto &[name, record] : registry.records)
+			{
+				const auto it = records.find(name);
+				if(it == records.end())
+				{
+					why = "it holds no " + name + " record";
+					return false;
+				}
+				if(!record->IsUsableData(*it, why))
+					return false;
+			}
+			return true;
+		};
+	engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key, check);
 	if(isMandatory)
 	{
 		loadedFromBackup = result.loadedFromBackup;
 		startedFresh = result.startedFresh;
 	}
-	for(auto &[name, record] : registry)
+	registry.writeBlocked = result.newerFormat;
+	if(!result.records && result.salvage)
+	{
+		engine::Log::Warning("Saves: no good copy of " + std::string(file)
+			+ "; the game keeps what it can read of the copy set aside");
+		result.records = std::move(result.salvage);
+	}
+	registry.stored = result.records && !result.newerFormat ? *result.records : engine::Json::object();
+	for(auto &[name, record] : registry.records)
 	{
 		std::string text;
 		if(result.records && result.records->contains(name))
-			text = (*result.records)[name].dump();
+			text = engine::JsonDocument::Serialise((*result.records)[name]);
 		record->SetData(text);
 	}
 }
@@ -100,16 +135,16 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification)
 		return;
 	}
 	if(mandatory)
-		LoadRegistry(mandatoryRecords, kMandatoryFile, true);
+		LoadRegistry(this->mandatory, kMandatoryFile, true);
 	if(optional)
-		LoadRegistry(optionalRecords, kOptionalFile, false);
+		LoadRegistry(this->optional, kOptionalFile, false);
 	if(!notification)
 		return;
 	if(mandatory)
-		for(auto &entry : mandatoryRecords)
+		for(auto &entry : this->mandatory.records)
 			entry.second->OnAllDataLoaded();
 	if(optional)
-		for(auto &entry : optionalRecords)
+		for(auto &entry : this->optional.records)
 			entry.second->OnAllDataLoaded();
 }
 
