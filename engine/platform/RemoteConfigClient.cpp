@@ -148,6 +148,11 @@ void RemoteConfigClient::StartSource()
 {
 	sourceStarted = true;
 	const uint64_t id = fetchId;
+	if(options.offline)
+	{
+		PostFinish(id, Outcome{FetchState::Error, {}, 0.0, "offline: nothing is fetched"});
+		return;
+	}
 	if(options.script)
 	{
 		const ScriptedFetch &script = *options.script;
