@@ -74,7 +74,7 @@ bool ReadRecord(const nlohmann::json &entry, const std::string &path, ErrorSink 
 		}
 		else
 		{
-			const int64_t limit = std::numeric_limits<int>::max();
+			const int64_t limit = PoolConfig::kMaxCountStartSpawn;
 			const bool huge = count->is_number_unsigned() && count->get<uint64_t>() > static_cast<uint64_t>(limit);
 			const int64_t value = huge ? limit + 1 : count->get<int64_t>();
 			if(value < 0)
@@ -84,7 +84,7 @@ bool ReadRecord(const nlohmann::json &entry, const std::string &path, ErrorSink 
 			}
 			else if(value > limit)
 			{
-				sink.Add(path + "/countStartSpawn", "count too large");
+				sink.Add(path + "/countStartSpawn", count->dump() + " is above the limit of " + std::to_string(limit));
 				ok = false;
 			}
 			else
