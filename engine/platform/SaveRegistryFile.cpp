@@ -98,7 +98,10 @@ SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, s
 			Log::Warning("Saves: " + error + "; kept aside as " + files.LastAsideName());
 		}
 		else
-			Log::Warning("Saves: " + error);
+		{
+			Log::Warning("Saves: " + error + "; it could not be moved aside");
+			result.damagedKeptInPlace = files.Exists(candidate);
+		}
 	}
 	result.startedFresh = true;
 	return result;

@@ -18,6 +18,7 @@ struct SaveLoadResult {
 	bool loadedFromBackup = false;       // the main file was missing or damaged, its backup was good
 	bool startedFresh = false;           // nothing could be loaded (first run, or every copy damaged)
 	bool newerFormat = false;            // a copy came from a newer version: kept, and nothing loaded
+	bool damagedKeptInPlace = false;     // a bad copy could not be moved aside: writing would lose it
 	std::vector<std::string> movedAside; // the names the damaged copies were moved to
 	// When nothing could be loaded: the records of the first copy that decoded but was
 	// refused, so that what is readable in them can still be kept.

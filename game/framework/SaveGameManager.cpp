@@ -51,8 +51,9 @@ bool SaveGameManager::SaveRegistry(Registry &registry, std::string_view file, bo
 		return true;
 	if(registry.writeBlocked)
 	{
-		engine::Log::Once("save-newer-" + std::string(file), engine::LogLevel::Error,
-			"Saves: " + std::string(file) + " was written by a newer version of the game; this run does not save over it");
+		engine::Log::Once("save-blocked-" + std::string(file), engine::LogLevel::Error,
+			"Saves: " + std::string(file) + " is kept as it was found (written by a newer version of the game, or"
+			" damaged and not movable); this run does not save over it");
 		return false;
 	}
 	engine::Json records = registry.stored;
@@ -110,7 +111,8 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 		loadedFromBackup = result.loadedFromBackup;
 		startedFresh = result.startedFresh;
 	}
-	registry.writeBlocked = result.newerFormat;
+	// What this run would write must not replace a copy it could not keep aside.
+	registry.writeBlocked = result.newerFormat || result.damagedKeptInPlace;
 	if(!result.records && result.salvage)
 	{
 		engine::Log::Warning("Saves: no good copy of " + std::string(file)

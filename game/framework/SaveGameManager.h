@@ -43,7 +43,8 @@ public:
 	// What the last load of the mandatory registry found.
 	bool LoadedFromBackup() const { return loadedFromBackup; }
 	bool StartedFresh() const { return startedFresh; }
-	// The mandatory file came from a newer version of the game: this run never writes it.
+	// The mandatory file came from a newer version of the game (or is a damaged copy that
+	// could not be moved aside): this run never writes it.
 	bool NewerSaveKept() const { return mandatory.writeBlocked; }
 
 private:
