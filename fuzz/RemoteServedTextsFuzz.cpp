@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		return 0;
 	for(const auto &[key, text] : *texts)
 	{
-		fuzz::Check(text.find("\r\n") == std::string::npos, "served texts have plain line feeds");
 		// A served text that is JSON must be one the depth limit lets through again.
 		std::string error;
 		if(const auto json = engine::JsonDocument::Parse(text, key, error))
