@@ -296,6 +296,7 @@ constexpr int32_t kMaxZombieOnMap = 300;
 constexpr int32_t kMaxZombieEndWave = 10000;
 constexpr int32_t kMaxTeammates = 20;
 constexpr int32_t kMaxAreaCells = 64;
+constexpr float kMinSpawnSeconds = 1.f;
 
 // The validator's rules, each reported at the JSON path of the offending field.
 class Checker {
@@ -533,6 +534,18 @@ private:
 			Scope field(errors, phase.widthArea > kMaxAreaCells ? "widthArea" : "heightArea");
 			errors.Report("an area grid side is above the limit of " + std::to_string(kMaxAreaCells));
 		}
+		// A timer of nothing would drop a coin, a crate or a teammate every frame.
+		const std::pair<const char *, float> timers[] = {{"delayTimeSpawnSmallCoin", phase.delayTimeSpawnSmallCoin},
+			{"delayTimeSpawnBigCoin", phase.delayTimeSpawnBigCoin}, {"delayTimeSpawnAirDrop", phase.delayTimeSpawnAirDrop},
+			{"timeSpawnTeamateWithCountSmaller", phase.timeSpawnTeamateWithCountSmaller},
+			{"timeSpawnTeamateWithCountBigger", phase.timeSpawnTeamateWithCountBigger}};
+		for(const auto &[key, seconds] : timers)
+			if(!(seconds >= kMinSpawnSeconds))
+			{
+				Scope field(errors, key);
+				errors.Report(engine::FormatShortest(seconds) + " s is below the least of "
+					+ engine::FormatShortest(kMinSpawnSeconds) + " s");
+			}
 		if(phase.maxCountCharacterTeamate > kMaxTeammates)
 		{
 			Scope field(errors, "maxCountCharacterTeamate");
