@@ -3,7 +3,9 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataSaveRepair.h"
+#include "game/framework/CanvasManager.h"
 #include "game/framework/SoundSettingsTarget.h"
+#include "game/framework/ToastMgr.h"
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
@@ -60,6 +62,20 @@ void GameData::OnStart()
 {
 	if(SoundSettingsTarget *sound = SoundSettingsTarget::Active())
 		ApplySoundSettings(*sound);
+	if(SaveGameManager::I().NewerSaveKept())
+		StartRoutine("NewerSaveNotice", TellNewerSaveKept());
+}
+
+engine::Routine GameData::TellNewerSaveKept()
+{
+	// Once the home screen is up, so that the player sees it.
+	co_await engine::WaitUntil([] {
+		const CanvasManager *canvas = CanvasManager::TryGet();
+		return ToastMgr::TryGet() && canvas && canvas->GetUIStackCount(eUILayer::Menu) > 0;
+	});
+	co_await engine::WaitRealSeconds(0.5f);
+	if(ToastMgr *toast = ToastMgr::TryGet())
+		toast->Show(kNewerSaveNotice);
 }
 
 void GameData::OnDestroy()
