@@ -100,7 +100,7 @@ SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, s
 		else
 		{
 			Log::Warning("Saves: " + error + "; it could not be moved aside");
-			result.damagedKeptInPlace = files.Exists(candidate);
+			result.damagedKeptInPlace |= files.Exists(candidate);
 		}
 	}
 	result.startedFresh = true;
