@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-using PlainJson = nlohmann::json;
+using Json = nlohmann::json;
 
 constexpr float kMaxSeconds = 60.f;
 constexpr float kMaxFrequency = 24000.f;
@@ -36,7 +36,7 @@ const std::vector<NamedScale> &Scales()
 	return scales;
 }
 
-std::string Shown(const PlainJson &value)
+std::string Shown(const Json &value)
 {
 	std::string text = value.dump();
 	if(text.size() > 40)
@@ -63,7 +63,7 @@ public:
 		return false;
 	}
 
-	bool OnlyKeys(const PlainJson &object, const std::string &path, std::initializer_list<const char *> keys)
+	bool OnlyKeys(const Json &object, const std::string &path, std::initializer_list<const char *> keys)
 	{
 		if(!object.is_object())
 			return Fail(path, "expected an object, got " + Shown(object));
@@ -79,7 +79,7 @@ public:
 	}
 
 	// Leaves `out` alone when the field is absent and not required.
-	bool Float(const PlainJson &object, const std::string &path, const char *key, float &out, float lo, float hi,
+	bool Float(const Json &object, const std::string &path, const char *key, float &out, float lo, float hi,
 		bool required)
 	{
 		const std::string at = path + "/" + key;
@@ -95,7 +95,7 @@ public:
 		return true;
 	}
 
-	bool Int(const PlainJson &object, const std::string &path, const char *key, int &out, int lo, int hi, bool required)
+	bool Int(const Json &object, const std::string &path, const char *key, int &out, int lo, int hi, bool required)
 	{
 		const std::string at = path + "/" + key;
 		const auto it = object.find(key);
@@ -106,7 +106,7 @@ public:
 		return true;
 	}
 
-	bool IntValue(const PlainJson &value, const std::string &at, int &out, int lo, int hi)
+	bool IntValue(const Json &value, const std::string &at, int &out, int lo, int hi)
 	{
 		if(!value.is_number_integer())
 			return Fail(at, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
@@ -119,7 +119,7 @@ public:
 		return true;
 	}
 
-	bool Bool(const PlainJson &object, const std::string &path, const char *key, bool &out)
+	bool Bool(const Json &object, const std::string &path, const char *key, bool &out)
 	{
 		const auto it = object.find(key);
 		if(it == object.end())
@@ -130,7 +130,7 @@ public:
 		return true;
 	}
 
-	bool Text(const PlainJson &object, const std::string &path, const char *key, std::string &out)
+	bool Text(const Json &object, const std::string &path, const char *key, std::string &out)
 	{
 		const std::string at = path + "/" + key;
 		const auto it = object.find(key);
@@ -142,7 +142,7 @@ public:
 		return true;
 	}
 
-	bool Wave(const PlainJson &object, const std::string &path, Waveform &out)
+	bool Wave(const Json &object, const std::string &path, Waveform &out)
 	{
 		std::string name;
 		if(!Text(object, path, "wave", name))
@@ -160,7 +160,7 @@ public:
 	}
 
 	// A number is a steady pitch; an object gives start, end and the sweep curve.
-	bool Frequency(const PlainJson &object, const std::string &path, SoundLayer &layer)
+	bool Frequency(const Json &object, const std::string &path, SoundLayer &layer)
 	{
 		const std::string at = path + "/frequency";
 		const auto it = object.find("frequency");
@@ -195,7 +195,7 @@ public:
 		return true;
 	}
 
-	bool Lowpass(const PlainJson &object, const std::string &path, SoundLayer &layer)
+	bool Lowpass(const Json &object, const std::string &path, SoundLayer &layer)
 	{
 		const auto it = object.find("lowpass");
 		if(it == object.end())
@@ -216,7 +216,7 @@ public:
 		return Float(*it, at, "end", layer.lowpassEnd, 20.f, kMaxFrequency, false);
 	}
 
-	bool EnvelopeField(const PlainJson &object, const std::string &path, Envelope &envelope)
+	bool EnvelopeField(const Json &object, const std::string &path, Envelope &envelope)
 	{
 		const auto it = object.find("envelope");
 		if(it == object.end())
@@ -230,7 +230,7 @@ public:
 			Float(*it, at, "curve", envelope.curve, 0.25f, 8.f, false);
 	}
 
-	bool Repeat(const PlainJson &object, const std::string &path, SoundLayer &layer)
+	bool Repeat(const Json &object, const std::string &path, SoundLayer &layer)
 	{
 		const auto it = object.find("repeat");
 		if(it == object.end())
@@ -243,7 +243,7 @@ public:
 			Float(*it, at, "gainStep", layer.repeatGainStep, 0.f, 2.f, false);
 	}
 
-	bool Arpeggio(const PlainJson &object, const std::string &path, SoundLayer &layer)
+	bool Arpeggio(const Json &object, const std::string &path, SoundLayer &layer)
 	{
 		const auto it = object.find("arpeggio");
 		if(it == object.end())
@@ -258,7 +258,7 @@ public:
 			return Fail(at + "/notes", "expected 1 to 64 semitone offsets, got " + Shown(*notes));
 		for(size_t i = 0; i < notes->size(); ++i)
 		{
-			const PlainJson &note = (*notes)[i];
+			const Json &note = (*notes)[i];
 			if(!note.is_number() || !std::isfinite(note.get<double>()) || std::fabs(note.get<double>()) > 48.0)
 				return Fail(at + "/notes/" + std::to_string(i), "expected semitones from -48 to 48, got " + Shown(note));
 			layer.arpeggio.push_back(note.get<float>());
@@ -266,7 +266,7 @@ public:
 		return true;
 	}
 
-	bool Layer(const PlainJson &object, const std::string &path, float clipLength, SoundLayer &layer)
+	bool Layer(const Json &object, const std::string &path, float clipLength, SoundLayer &layer)
 	{
 		if(!OnlyKeys(object, path, {"wave", "frequency", "envelope", "lowpass", "gain", "offset", "duration", "pan",
 				"repeat", "arpeggio"}))
@@ -285,7 +285,7 @@ public:
 	}
 
 	// A music voice is a layer without timing: the notes give start, length and pitch.
-	bool Voice(const PlainJson &object, const std::string &path, bool pitched, SoundLayer &voice)
+	bool Voice(const Json &object, const std::string &path, bool pitched, SoundLayer &voice)
 	{
 		if(!OnlyKeys(object, path, {"wave", "frequency", "envelope", "lowpass", "gain", "pan"}))
 			return false;
@@ -297,7 +297,7 @@ public:
 			Float(object, path, "gain", voice.gain, 0.f, 4.f, false) && Float(object, path, "pan", voice.pan, -1.f, 1.f, false);
 	}
 
-	bool IntList(const PlainJson &object, const std::string &path, const char *key, std::vector<int> &out, int lo, int hi)
+	bool IntList(const Json &object, const std::string &path, const char *key, std::vector<int> &out, int lo, int hi)
 	{
 		const std::string at = path + "/" + key;
 		const auto it = object.find(key);
@@ -315,7 +315,7 @@ public:
 		return true;
 	}
 
-	bool Part(const PlainJson &object, const std::string &path, int barSteps, MusicPart &part)
+	bool Part(const Json &object, const std::string &path, int barSteps, MusicPart &part)
 	{
 		if(!OnlyKeys(object, path, {"role", "octave", "pattern", "voice", "chordNotes", "phraseBars"}))
 			return false;
@@ -347,7 +347,7 @@ public:
 		return Voice(*voice, path + "/voice", part.role != MusicRole::Drum, part.voice);
 	}
 
-	bool Music(const PlainJson &object, const std::string &path, MusicRecipe &music)
+	bool Music(const Json &object, const std::string &path, MusicRecipe &music)
 	{
 		if(!OnlyKeys(object, path, {"tempo", "beatsPerBar", "stepsPerBeat", "bars", "root", "scale", "progression",
 				"seed", "parts"}))
@@ -386,7 +386,7 @@ public:
 		return true;
 	}
 
-	bool Clip(const PlainJson &object, const std::string &path, SoundRecipe &recipe)
+	bool Clip(const Json &object, const std::string &path, SoundRecipe &recipe)
 	{
 		if(!OnlyKeys(object, path, {"length", "gain", "loop", "layers", "music"}))
 			return false;
@@ -434,8 +434,8 @@ SoundRecipeSet SoundRecipeReader::Read(std::string_view text, std::string_view s
 {
 	SoundRecipeSet set;
 	const std::string source(sourcePath);
-	PlainJson document;
-	if(std::string depthError; !JsonDocument::CheckDepth(text, source, depthError))
+	Json document;
+	if(std::string depthError; !JsonText::CheckDepth(text, source, depthError))
 	{
 		Log::Error(depthError);
 		set.errors = 1;
@@ -443,9 +443,9 @@ SoundRecipeSet SoundRecipeReader::Read(std::string_view text, std::string_view s
 	}
 	try
 	{
-		document = PlainJson::parse(text);
+		document = Json::parse(text);
 	}
-	catch(const PlainJson::exception &e)
+	catch(const Json::exception &e)
 	{
 		Log::Error(source + ": not a readable sound recipe document: " + e.what());
 		set.errors = 1;
@@ -473,7 +473,7 @@ SoundRecipeSet SoundRecipeReader::Read(std::string_view text, std::string_view s
 			if(recipe.name.empty())
 				parser.Fail("/clips/", "a clip needs a name");
 		}
-		catch(const PlainJson::exception &e)
+		catch(const Json::exception &e)
 		{
 			parser.Fail("/clips/" + item.key(), e.what());
 		}

@@ -1,6 +1,7 @@
 #include "engine/data/JsonDocument.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 #include <algorithm>
@@ -27,54 +28,7 @@ std::string Reason(const char *what)
 	return std::string(text);
 }
 
-std::string Place(std::string_view text, size_t byte)
-{
-	// byte is one past the offending character, counted from 1.
-	const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-	int line = 1;
-	size_t lineStart = 0;
-	for(size_t i = 0; i < end; ++i)
-		if(text[i] == '\n')
-		{
-			++line;
-			lineStart = i + 1;
-		}
-	return std::to_string(line) + ":" + std::to_string(end - lineStart + 1);
-}
-
 } // namespace
-
-bool JsonDocument::CheckDepth(std::string_view text, std::string_view sourcePath, std::string &error, int maxDepth)
-{
-	int depth = 0;
-	bool inString = false;
-	for(size_t i = 0; i < text.size(); ++i)
-	{
-		const char c = text[i];
-		if(inString)
-		{
-			if(c == '\\')
-				++i;
-			else if(c == '"')
-				inString = false;
-			continue;
-		}
-		if(c == '"')
-			inString = true;
-		else if(c == '[' || c == '{')
-		{
-			if(++depth > maxDepth)
-			{
-				error = std::string(sourcePath) + ":" + Place(text, i + 1) + ": nested deeper than "
-					+ std::to_string(maxDepth) + " levels";
-				return false;
-			}
-		}
-		else if((c == ']' || c == '}') && depth > 0)
-			--depth;
-	}
-	return true;
-}
 
 int JsonDocument::Depth(const Json &value)
 {
@@ -95,7 +49,7 @@ int JsonDocument::Depth(const Json &value)
 
 std::optional<Json> JsonDocument::Parse(std::string_view text, std::string_view sourcePath, std::string &error)
 {
-	if(!CheckDepth(text, sourcePath, error))
+	if(!JsonText::CheckDepth(text, sourcePath, error))
 		return std::nullopt;
 	try
 	{
@@ -103,7 +57,7 @@ std::optional<Json> JsonDocument::Parse(std::string_view text, std::string_view 
 	}
 	catch(const nlohmann::json::parse_error &e)
 	{
-		error = std::string(sourcePath) + ":" + Place(text, e.byte) + ": " + Reason(e.what());
+		error = std::string(sourcePath) + ":" + JsonText::Place(text, e.byte) + ": " + Reason(e.what());
 	}
 	catch(const std::exception &e)
 	{
@@ -135,9 +89,9 @@ std::optional<Json> JsonDocument::ReadAsset(std::string_view path)
 
 std::string JsonDocument::Serialise(const Json &value, int indent)
 {
-	if(Depth(value) > kMaxDepth)
+	if(Depth(value) > JsonText::kMaxDepth)
 	{
-		Log::Error("JSON writer: a value nested deeper than " + std::to_string(kMaxDepth) + " levels is not written");
+		Log::Error("JSON writer: a value nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels is not written");
 		return {};
 	}
 	try

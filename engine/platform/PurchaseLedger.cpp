@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/TextStorage.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +30,7 @@ const char *StateName(TransactionState state)
 
 std::optional<std::vector<LedgerEntry>> ParseEntries(const std::string &text, int64_t &next)
 {
-	if(std::string depthError; !JsonDocument::CheckDepth(text, "purchase ledger", depthError))
+	if(std::string depthError; !JsonText::CheckDepth(text, "purchase ledger", depthError))
 	{
 		Log::Error(depthError);
 		return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/HttpClient.h"
 
 #include <nlohmann/json.hpp>
@@ -268,7 +268,7 @@ std::optional<std::map<std::string, std::string>> RemoteConfigClient::ParseServe
 {
 	if(body.substr(0, 3) == "\xEF\xBB\xBF")
 		body.remove_prefix(3);
-	if(std::string depthError; !JsonDocument::CheckDepth(body, "remote configuration", depthError))
+	if(std::string depthError; !JsonText::CheckDepth(body, "remote configuration", depthError))
 	{
 		Log::Warning(depthError);
 		return std::nullopt;

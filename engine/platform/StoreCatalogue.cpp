@@ -1,7 +1,7 @@
 #include "engine/platform/StoreCatalogue.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +13,7 @@ namespace engine {
 
 std::optional<StoreCatalogue> StoreCatalogue::Parse(std::string_view json)
 {
-	if(std::string depthError; !JsonDocument::CheckDepth(json, "store catalogue", depthError))
+	if(std::string depthError; !JsonText::CheckDepth(json, "store catalogue", depthError))
 	{
 		Log::Error(depthError);
 		return std::nullopt;

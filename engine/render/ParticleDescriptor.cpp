@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,16 +15,16 @@ namespace engine {
 
 namespace {
 
-using PlainJson = nlohmann::json;
+using Json = nlohmann::json;
 
 // Field readers that never throw: a wrong type keeps the default and says so.
 class Reader {
 public:
-	Reader(const PlainJson &object, std::string_view name) : object(object), name(name) {}
+	Reader(const Json &object, std::string_view name) : object(object), name(name) {}
 
 	void Number(const char *key, float &out) const
 	{
-		const PlainJson *v = Find(key);
+		const Json *v = Find(key);
 		if(!v)
 			return;
 		if(v->is_number() && std::isfinite(v->get<double>()))
@@ -50,7 +50,7 @@ public:
 	}
 	void Bool(const char *key, bool &out) const
 	{
-		const PlainJson *v = Find(key);
+		const Json *v = Find(key);
 		if(!v)
 			return;
 		if(v->is_boolean())
@@ -60,7 +60,7 @@ public:
 	}
 	void String(const char *key, std::string &out) const
 	{
-		const PlainJson *v = Find(key);
+		const Json *v = Find(key);
 		if(!v)
 			return;
 		if(v->is_string())
@@ -71,7 +71,7 @@ public:
 	// One number for both, or [first, second]; values that are not finite are refused.
 	void Pair(const char *key, float &first, float &second) const
 	{
-		const PlainJson *v = Find(key);
+		const Json *v = Find(key);
 		if(!v)
 			return;
 		double a = 0.0, b = 0.0;
@@ -102,7 +102,7 @@ public:
 		if(high < low)
 			std::swap(low, high);
 	}
-	const PlainJson *Find(const char *key) const
+	const Json *Find(const char *key) const
 	{
 		const auto it = object.find(key);
 		return it == object.end() ? nullptr : &*it;
@@ -110,7 +110,7 @@ public:
 	void Bad(const char *key) const { Log::Warning("particles " + std::string(name) + ": bad field " + key); }
 
 private:
-	const PlainJson &object;
+	const Json &object;
 	std::string_view name;
 };
 
@@ -118,12 +118,12 @@ private:
 
 std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view text, std::string_view name)
 {
-	if(std::string depthError; !JsonDocument::CheckDepth(text, "particles " + std::string(name), depthError))
+	if(std::string depthError; !JsonText::CheckDepth(text, "particles " + std::string(name), depthError))
 	{
 		Log::Error(depthError);
 		return std::nullopt;
 	}
-	const PlainJson root = PlainJson::parse(text.begin(), text.end(), nullptr, false);
+	const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
 	if(root.is_discarded() || !root.is_object())
 	{
 		Log::Error("particles " + std::string(name) + ": not a JSON object");
@@ -164,10 +164,10 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 	else if(!sprite.empty() && sprite != "glow")
 		r.Bad("sprite");
 
-	if(const PlainJson *bursts = r.Find("bursts"))
+	if(const Json *bursts = r.Find("bursts"))
 	{
 		if(bursts->is_array())
-			for(const PlainJson &b : *bursts)
+			for(const Json &b : *bursts)
 			{
 				if(!b.is_object())
 				{
@@ -186,7 +186,7 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 			r.Bad("bursts");
 		std::stable_sort(d.bursts.begin(), d.bursts.end(), [](const Burst &a, const Burst &b) { return a.time < b.time; });
 	}
-	if(const PlainJson *shape = r.Find("shape"))
+	if(const Json *shape = r.Find("shape"))
 	{
 		if(shape->is_object())
 		{
@@ -208,7 +208,7 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 		else
 			r.Bad("shape");
 	}
-	if(const PlainJson *colours = r.Find("colour"))
+	if(const Json *colours = r.Find("colour"))
 	{
 		std::vector<Colour> parsed;
 		if(colours->is_string())
@@ -217,7 +217,7 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 				parsed.push_back(*c);
 		}
 		else if(colours->is_array())
-			for(const PlainJson &c : *colours)
+			for(const Json &c : *colours)
 				if(c.is_string())
 					if(const auto value = ParseHexColour(c.get<std::string>()))
 						parsed.push_back(*value);

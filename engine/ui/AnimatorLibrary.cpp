@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 #include "engine/ui/AssetText.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-using PlainJson = nlohmann::json;
+using Json = nlohmann::json;
 
 struct PropertyName {
 	AnimProperty property;
@@ -44,7 +44,7 @@ public:
 		return false;
 	}
 
-	std::optional<float> Number(const PlainJson &j, const std::string &path,
+	std::optional<float> Number(const Json &j, const std::string &path,
 		float min = -std::numeric_limits<float>::infinity())
 	{
 		if(!j.is_number() || !std::isfinite(j.get<double>()))
@@ -61,7 +61,7 @@ public:
 		return v;
 	}
 
-	std::optional<AnimValue> Value(AnimProperty property, const PlainJson &j, const std::string &path)
+	std::optional<AnimValue> Value(AnimProperty property, const Json &j, const std::string &path)
 	{
 		switch(property)
 		{
@@ -106,7 +106,7 @@ public:
 		return std::nullopt;
 	}
 
-	bool Track(const PlainJson &j, const std::string &path, AnimTrack &track)
+	bool Track(const Json &j, const std::string &path, AnimTrack &track)
 	{
 		if(!j.is_object())
 			return Fail(path, "expected an object");
@@ -167,7 +167,7 @@ public:
 		return true;
 	}
 
-	bool State(const std::string &name, const PlainJson &j, const std::string &path, AnimState &state)
+	bool State(const std::string &name, const Json &j, const std::string &path, AnimState &state)
 	{
 		state.name = name;
 		if(!j.is_object())
@@ -196,7 +196,7 @@ public:
 				return Fail(path + "/events", "expected an array");
 			for(size_t i = 0; i < j["events"].size(); ++i)
 			{
-				const PlainJson &e = j["events"][i];
+				const Json &e = j["events"][i];
 				const std::string at = path + "/events/" + std::to_string(i);
 				if(!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
 					e["name"].get<std::string>().empty())
@@ -288,12 +288,12 @@ bool AnimatorLibrary::LoadFile(const std::string &path)
 bool AnimatorLibrary::Parse(std::string_view text, std::string_view source)
 {
 	Reader reader{std::string(source)};
-	PlainJson root;
-	if(std::string depthError; !JsonDocument::CheckDepth(text, source, depthError))
+	Json root;
+	if(std::string depthError; !JsonText::CheckDepth(text, source, depthError))
 		return reader.Fail("/", depthError);
 	try
 	{
-		root = PlainJson::parse(text);
+		root = Json::parse(text);
 	}
 	catch(const std::exception &e)
 	{

@@ -1,8 +1,8 @@
 #include "game/framework/PoolConfig.h"
 
-#include "game/framework/EnumNames.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
+#include "game/framework/EnumNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,9 +115,9 @@ PoolConfig::Result PoolConfig::Parse(std::string_view text, std::string_view fil
 {
 	Result result;
 	ErrorSink sink(fileName, result.errors);
-	if(std::string depthError; !engine::JsonDocument::CheckDepth(text, fileName, depthError))
+	if(std::string depthError; !engine::JsonText::CheckDepth(text, fileName, depthError))
 	{
-		sink.Add("/", "nested deeper than " + std::to_string(engine::JsonDocument::kMaxDepth) + " levels");
+		sink.Add("/", "nested deeper than " + std::to_string(engine::JsonText::kMaxDepth) + " levels");
 		return result;
 	}
 	const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);

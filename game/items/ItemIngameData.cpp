@@ -1,10 +1,10 @@
 #include "game/items/ItemIngameData.h"
 
 #include "game/framework/EnumNames.h"
-#include "engine/data/JsonDocument.h"
 
 #include "engine/core/MathUtil.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
 
 #include <exception>
 
@@ -49,7 +49,7 @@ bool ItemIngameData::Parse(std::string_view text, ItemIngameData &out, std::stri
 
 bool ItemIngameData::ParseChecked(std::string_view text, ItemIngameData &out, std::string &error)
 {
-	if(!engine::JsonDocument::CheckDepth(text, "listItemIngame", error))
+	if(!engine::JsonText::CheckDepth(text, "listItemIngame", error))
 		return false;
 	const engine::Json doc = engine::Json::parse(text, nullptr, false);
 	if(doc.is_discarded() || !doc.is_object() || !doc.contains("listItemIngame") || !doc["listItemIngame"].is_array())

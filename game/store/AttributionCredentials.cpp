@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
-#include "engine/data/JsonDocument.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/FileStore.h"
 
 #include <string>
@@ -31,7 +31,7 @@ bool ReadText(const engine::Json &document, const char *field, std::string &out)
 
 AttributionCredentials AttributionCredentials::Parse(std::string_view text)
 {
-	if(std::string depthError; !engine::JsonDocument::CheckDepth(text, kFileName, depthError))
+	if(std::string depthError; !engine::JsonText::CheckDepth(text, kFileName, depthError))
 	{
 		engine::Log::Warning(depthError + "; the attribution credentials stay empty");
 		return {};

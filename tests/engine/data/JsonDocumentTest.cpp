@@ -1,6 +1,7 @@
 #include "engine/data/JsonDocument.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ TEST(JsonDocument, RefusesTextNestedPastTheLimit)
 {
 	const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
 	std::string error;
-	EXPECT_TRUE(engine::JsonDocument::Parse(nested(engine::JsonDocument::kMaxDepth), "deep.json", error).has_value()) << error;
-	EXPECT_FALSE(engine::JsonDocument::Parse(nested(engine::JsonDocument::kMaxDepth + 1), "deep.json", error));
+	EXPECT_TRUE(engine::JsonDocument::Parse(nested(engine::JsonText::kMaxDepth), "deep.json", error).has_value()) << error;
+	EXPECT_FALSE(engine::JsonDocument::Parse(nested(engine::JsonText::kMaxDepth + 1), "deep.json", error));
 	EXPECT_EQ(error, "deep.json:1:129: nested deeper than 128 levels");
 	EXPECT_FALSE(engine::JsonDocument::Parse("{\"a\":\n" + std::string(200000, '{'), "deep.json", error));
 	EXPECT_EQ(error, "deep.json:2:128: nested deeper than 128 levels");
@@ -59,12 +60,12 @@ TEST(JsonDocument, WritesNoValueNestedPastTheLimit)
 {
 	engine::LogCapture log;
 	engine::Json deep = engine::Json::array();
-	for(int i = 0; i < engine::JsonDocument::kMaxDepth; ++i)
+	for(int i = 0; i < engine::JsonText::kMaxDepth; ++i)
 		deep = engine::Json::array({std::move(deep)});
-	EXPECT_EQ(engine::JsonDocument::Depth(deep), engine::JsonDocument::kMaxDepth + 1);
+	EXPECT_EQ(engine::JsonDocument::Depth(deep), engine::JsonText::kMaxDepth + 1);
 	EXPECT_EQ(engine::JsonDocument::Serialise(deep), "");
 	EXPECT_TRUE(log.Contains("nested deeper than 128 levels is not written"));
-	EXPECT_EQ(engine::JsonDocument::Serialise(deep[0]).size(), 2u * engine::JsonDocument::kMaxDepth);
+	EXPECT_EQ(engine::JsonDocument::Serialise(deep[0]).size(), 2u * engine::JsonText::kMaxDepth);
 }
 
 } // namespace
