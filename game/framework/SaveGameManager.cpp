@@ -15,7 +15,7 @@ void SaveGameManager::Configure(engine::FileStore &store, std::string scrambleKe
 	key = std::move(scrambleKey);
 }
 
-void SaveGameManager::Register(Records &registry, std::string name, ISaveData &record)
+void SaveGameManager::Register(Registry &registry, std::string name, ISaveData &record)
 {
 	for(auto &entry : registry)
 		if(entry.first == name)
@@ -28,44 +28,44 @@ void SaveGameManager::Register(Records &registry, std::string name, ISaveData &r
 
 void SaveGameManager::RegisterMandatoryData(std::string name, ISaveData &record)
 {
-	Register(mandatory.records, std::move(name), record);
+	Register(mandatoryRecords, std::move(name), record);
 }
 
 void SaveGameManager::RegisterOptionalData(std::string name, ISaveData &record)
 {
-	Register(optional.records, std::move(name), record);
+	Register(optionalRecords, std::move(name), record);
 }
 
 void SaveGameManager::Unregister(ISaveData &record)
 {
 	const auto same = [&record](const auto &entry) { return entry.second == &record; };
-	std::erase_if(mandatory.records, same);
-	std::erase_if(optional.records, same);
+	std::erase_if(mandatoryRecords, same);
+	std::erase_if(optionalRecords, same);
 }
 
 bool SaveGameManager::SaveRegistry(Registry &registry, std::string_view file, bool hasBackup)
 {
-	const bool changed = std::any_of(registry.records.begin(), registry.records.end(),
-		[](const auto &e) { return e.second->DataChanged; });
+	const bool changed = std::any_of(registry.begin(), registry.end(), [](const auto &e) { return e.second->DataChanged; });
 	if(!changed)
 		return true;
-	if(registry.writeBlocked)
+	FileState &state = StateOf(file);
+	if(state.writeBlocked)
 	{
 		engine::Log::Once("save-blocked-" + std::string(file), engine::LogLevel::Error,
 			"Saves: " + std::string(file) + " is kept as it was found (written by a newer version of the game, or"
 			" damaged and not movable); this run does not save over it");
 		return false;
 	}
-	engine::Json records = registry.stored;
-	for(auto &[name, record] : registry.records)
+	engine::Json records = state.stored;
+	for(auto &[name, record] : registry)
 		records[name] = record->GetData();
 	if(!engine::SaveRegistryFile::Write(*files, file, records, key, hasBackup))
 	{
 		engine::Log::Error("save failed: " + std::string(file));
 		return false;
 	}
-	registry.stored = std::move(records);
-	for(auto &entry : registry.records)
+	state.stored = std::move(records);
+	for(auto &entry : registry)
 		entry.second->DataChanged = false;
 	return true;
 }
@@ -79,9 +79,9 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup)
 	}
 	bool ok = true;
 	if(mandatory)
-		ok &= SaveRegistry(this->mandatory, kMandatoryFile, hasBackup);
+		ok &= SaveRegistry(mandatoryRecords, kMandatoryFile, hasBackup);
 	if(optional)
-		ok &= SaveRegistry(this->optional, kOptionalFile, hasBackup);
+		ok &= SaveRegistry(optionalRecords, kOptionalFile, hasBackup);
 	return ok;
 }
 
@@ -92,7 +92,7 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 	engine::SaveRecordsCheck check;
 	if(isMandatory)
 		check = [&registry](const engine::Json &records, std::string &why) {
-			for(const auto &[name, record] : registry.records)
+			for(const auto &[name, record] : registry)
 			{
 				const auto it = records.find(name);
 				if(it == records.end())
@@ -111,16 +111,17 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 		loadedFromBackup = result.loadedFromBackup;
 		startedFresh = result.startedFresh;
 	}
+	FileState &state = StateOf(file);
 	// What this run would write must not replace a copy it could not keep aside.
-	registry.writeBlocked = result.newerFormat || result.damagedKeptInPlace;
+	state.writeBlocked = result.newerFormat || result.damagedKeptInPlace;
 	if(!result.records && result.salvage)
 	{
 		engine::Log::Warning("Saves: no good copy of " + std::string(file)
 			+ "; the game keeps what it can read of the copy set aside");
 		result.records = std::move(result.salvage);
 	}
-	registry.stored = result.records && !result.newerFormat ? *result.records : engine::Json::object();
-	for(auto &[name, record] : registry.records)
+	state.stored = result.records ? *result.records : engine::Json::object();
+	for(auto &[name, record] : registry)
 	{
 		std::string text;
 		if(result.records && result.records->contains(name))
@@ -137,16 +138,16 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification)
 		return;
 	}
 	if(mandatory)
-		LoadRegistry(this->mandatory, kMandatoryFile, true);
+		LoadRegistry(mandatoryRecords, kMandatoryFile, true);
 	if(optional)
-		LoadRegistry(this->optional, kOptionalFile, false);
+		LoadRegistry(optionalRecords, kOptionalFile, false);
 	if(!notification)
 		return;
 	if(mandatory)
-		for(auto &entry : this->mandatory.records)
+		for(auto &entry : mandatoryRecords)
 			entry.second->OnAllDataLoaded();
 	if(optional)
-		for(auto &entry : this->optional.records)
+		for(auto &entry : optionalRecords)
 			entry.second->OnAllDataLoaded();
 }
 

@@ -45,28 +45,30 @@ public:
 	bool StartedFresh() const { return startedFresh; }
 	// The mandatory file came from a newer version of the game (or is a damaged copy that
 	// could not be moved aside): this run never writes it.
-	bool NewerSaveKept() const { return mandatory.writeBlocked; }
+	bool NewerSaveKept() const { return mandatoryFile.writeBlocked; }
 
 private:
-	using Records = std::vector<std::pair<std::string, ISaveData *>>;
-	struct Registry {
-		Records records;
-		// What the file held when loaded: records nobody registered this run (written by
-		// a newer version, or by a part of the game not started) are written back as read.
+	using Registry = std::vector<std::pair<std::string, ISaveData *>>;
+	// What a file held when loaded: records nobody registered this run (written by a
+	// newer version, or by a part of the game not started) are written back as read.
+	struct FileState {
 		engine::Json stored = engine::Json::object();
 		bool writeBlocked = false;
 	};
+	FileState &StateOf(std::string_view file) { return file == kMandatoryFile ? mandatoryFile : optionalFile; }
 
 	bool SaveRegistry(Registry &registry, std::string_view file, bool hasBackup);
 	void LoadRegistry(Registry &registry, std::string_view file, bool isMandatory);
-	static void Register(Records &records, std::string name, ISaveData &record);
+	static void Register(Registry &registry, std::string name, ISaveData &record);
 
 	engine::FileStore *files = nullptr;
 	std::string key;
-	Registry mandatory;
-	Registry optional;
+	Registry mandatoryRecords;
+	Registry optionalRecords;
 	bool loadedFromBackup = false;
 	bool startedFresh = false;
+	FileState mandatoryFile;
+	FileState optionalFile;
 };
 
 } // namespace game
