@@ -4,6 +4,7 @@
 
 #include "engine/data/JsonDocument.h"
 #include "game/data/GameDataSave.h"
+#include "engine/data/Json.h"
 
 #include <string>
 

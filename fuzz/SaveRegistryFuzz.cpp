@@ -6,6 +6,7 @@
 #include "engine/platform/InMemoryFileStore.h"
 #include "engine/platform/SaveCodec.h"
 #include "engine/platform/SaveRegistryFile.h"
+#include "engine/data/Json.h"
 
 #include <string>
 

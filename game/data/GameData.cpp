@@ -2,7 +2,10 @@
 
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
+#include "game/data/GameDataSaveRepair.h"
+#include "game/framework/CanvasManager.h"
 #include "game/framework/SoundSettingsTarget.h"
+#include "game/framework/ToastMgr.h"
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
@@ -60,6 +63,20 @@ void GameData::OnStart()
 {
 	if(SoundSettingsTarget *sound = SoundSettingsTarget::Active())
 		ApplySoundSettings(*sound);
+	if(SaveGameManager::I().NewerSaveKept())
+		StartRoutine("NewerSaveNotice", TellNewerSaveKept());
+}
+
+engine::Routine GameData::TellNewerSaveKept()
+{
+	// Once the home screen is up, so that the player sees it.
+	co_await engine::WaitUntil([] {
+		const CanvasManager *canvas = CanvasManager::TryGet();
+		return ToastMgr::TryGet() && canvas && canvas->GetUIStackCount(eUILayer::Menu) > 0;
+	});
+	co_await engine::WaitRealSeconds(0.5f);
+	if(ToastMgr *toast = ToastMgr::TryGet())
+		toast->Show(kNewerSaveNotice);
 }
 
 void GameData::OnDestroy()
@@ -84,14 +101,32 @@ engine::Json GameData::GetData() { return Data.ToJson(); }
 
 void GameData::SetData(std::string_view data)
 {
-	storedRecordFound = !data.empty();
+	storedRecordFound = false;
 	std::optional<GameDataSave> record = GameDataSave::FromText(data, kSaveKey);
 	if(!record)
 	{
-		engine::Log::Error("GameDataSave: the stored record is not a JSON object and was not adopted");
+		// The save service has kept every copy it could not use aside, so starting this
+		// run as a first open writes over nothing of the player's.
+		engine::Log::Error("GameDataSave: the stored record is not a JSON object; the game starts afresh");
+		Data = GameDataSave{};
 		return;
 	}
+	storedRecordFound = !data.empty();
+	const std::vector<std::string> repairs = GameDataSaveRepair::Repair(*record, charaterConfig.get());
+	if(!repairs.empty())
+	{
+		std::string line = "GameDataSave: repaired values the game cannot play with:";
+		for(size_t i = 0; i < repairs.size(); ++i)
+			line += (i == 0 ? " " : "; ") + repairs[i];
+		engine::Log::Warning(line);
+		DataChanged = true;
+	}
 	Data = std::move(*record);
+}
+
+bool GameData::IsUsableData(const engine::Json &stored, std::string &why) const
+{
+	return GameDataSave::Check(stored, why);
 }
 
 void GameData::OnAllDataLoaded() { engine::Log::Info("All Data Loaded!!!"); }

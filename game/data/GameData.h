@@ -5,6 +5,7 @@
 #include "game/framework/ISaveData.h"
 
 #include "engine/platform/AnalyticsValue.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Services.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ struct ItemResourceInfo;
 class GameData : public engine::RegisteredService<GameData>, public ISaveData {
 public:
 	static constexpr const char *kSaveKey = "GameDataSave";
+	// Shown on the home screen when the save came from a newer version of the game.
+	static constexpr const char *kNewerSaveNotice = "Your progress is from a newer version: update the game to keep it";
 
 	// Without a catalogue the shipped one is read from the assets folder.
 	explicit GameData(std::shared_ptr<const GameCatalog> catalog = nullptr);
@@ -66,8 +69,11 @@ public:
 	// The save service's side.
 	engine::Json GetData() override;
 	// Empty text gives a fresh record; other text replaces the record when it is a JSON
-	// object (a bad value keeps that field's default).
+	// object (a bad value keeps that field's default), and values outside what the data
+	// allows are repaired (one log line).
 	void SetData(std::string_view data) override;
+	// A stored record the game can play on (GameDataSave::Check).
+	bool IsUsableData(const engine::Json &stored, std::string &why) const override;
 	void OnAllDataLoaded() override;
 	void RegisterSaveData() override;
 	void Save();
@@ -269,6 +275,7 @@ private:
 	void GrantSkin(int32_t charId, int32_t skin, bool select);
 	void SetCurrency(int64_t &balance, int64_t &used, int64_t value, std::string_view event, std::string_view param);
 	std::string NowText() const;
+	engine::Routine TellNewerSaveKept();
 
 	std::shared_ptr<const GameCatalog> catalog;
 	engine::PlatformServices *platform = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/JsonFwd.h"
+#include "engine/data/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -129,12 +129,20 @@ struct GameDataSave {
 	std::vector<ItemIngameSlotEquipData> ListItemIngameSlotEquiped;
 	std::vector<BossDefeatLevelData> ListBossDefeatInLevel;
 
+	// Keys of the stored record this version does not know (written by a newer one), kept
+	// as they were read and written back with the record.
+	engine::JsonValue unknownFields;
+
 	engine::Json ToJson() const;
 	// Stored text as a record: empty text gives a fresh record. Otherwise the text must be
-	// one JSON object; a missing key keeps its default, an unknown key is ignored and a
-	// value of the wrong type keeps the default (logged with its key). None (logged) when
-	// the text is not a JSON object.
+	// one JSON object; a missing key keeps its default, an unknown key is kept aside in
+	// unknownFields and a value of the wrong type keeps the default (logged with its key).
+	// None (logged) when the text is not a JSON object.
 	static std::optional<GameDataSave> FromText(std::string_view text, std::string_view source = "GameDataSave");
+	// Whether a stored record is one to play on: an object holding at least one known key,
+	// every known key with a value of its type. False with the reason otherwise; the save
+	// service then keeps that copy aside and tries the backup.
+	static bool Check(const engine::Json &stored, std::string &why);
 
 	template<class Self, class Visit>
 	static void Fields(Self &self, Visit &&visit);

@@ -186,10 +186,31 @@ bool AutoplayBot::WatchAd()
 	return true;
 }
 
+bool AutoplayBot::TryAdButton()
+{
+	// A button whose screen closed may be tried again the next time it shows.
+	std::erase_if(triedAdButtons, [this](const std::string &path) {
+		const engine::GameObject *button = ui ? ui->Find(path) : nullptr;
+		return !button || !button->ActiveInHierarchy();
+	});
+	for(const std::string &path : adButtons)
+		if(std::find(triedAdButtons.begin(), triedAdButtons.end(), path) == triedAdButtons.end() && Press(path))
+		{
+			triedAdButtons.push_back(path);
+			return true;
+		}
+	return false;
+}
+
 bool AutoplayBot::PressShownButton()
 {
 	if(reviveWait > 0.f)
 		return false;
+	if(TryAdButton())
+	{
+		reviveWait = 1.f;
+		return true;
+	}
 	if(revivesTaken < maxRevives && Press(reviveButton))
 	{
 		reviveWait = 1.f;

@@ -62,6 +62,9 @@ void GamePlayScene::Build(engine::Scene &scene)
 		}
 		else
 		{
+			// The ads are still tried once each, so that their failed, closed and not
+			// shown paths run; then the offers are declined.
+			bot.adButtons = {"RevivePopup/reviveBtn", "LosePopup/getXCoinButton", "WinPopup/x2RewardBtn"};
 			bot.maxRevives = 0;
 			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
 				"BoosterItemPopup/closeButton", "SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};

@@ -200,7 +200,7 @@ void RegisterProjectiles(engine::Templates &templates)
 	for(const auto &[first, look] : guns)
 		for(int skin = 0; skin < 4; ++skin)
 			Add(templates, static_cast<K>(static_cast<int>(first) + skin),
-				[look](engine::GameObject &root) { Bullet(root, look); });
+				[look = look](engine::GameObject &root) { Bullet(root, look); });
 
 	// The skin variants differ in colour only.
 	const std::array<engine::Colour, 4> skinColours{engine::Colour::Rgb(200, 160, 110),

@@ -123,7 +123,9 @@ void API::InitFirebaseConfig()
 	// The switch is the whole process's; the facade holds it only while it lives.
 	if(!infoLogBefore)
 		infoLogBefore = engine::Log::InfoEnabled();
-	engine::Log::SetInfoEnabled(ApiInfor.IsEnableDebug);
+	// The served record may turn the log quieter, never louder: a response must not make
+	// the game print the texts it was served where this run keeps them out of the log.
+	engine::Log::SetInfoEnabled(*infoLogBefore && ApiInfor.IsEnableDebug);
 }
 
 void API::OnDestroy()

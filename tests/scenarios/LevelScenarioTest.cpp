@@ -18,6 +18,7 @@
 #include "game/squad/CharacterZombieBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AnalyticsRecorder.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -131,6 +133,67 @@ TEST(LevelScenario, ALostLevelRevivedByAWatchedAdContinues)
 	engine.reset();
 	engine::Services::ResetAll();
 }
+
+// Whatever the ads do, the bot presses the revive offer's ad once, the failure leaves the
+// offer usable, the bot declines and the level ends on the lose screen; only an ad that
+// was on screen reports being hidden.
+struct AdPath {
+	const char *outcome;
+	std::optional<engine::AdOutcome> shown;   // what the rewarded ad reported, if it was asked to show
+	bool hidden;
+};
+
+class FailingAds : public testing::TestWithParam<AdPath> {};
+
+TEST_P(FailingAds, TakeTheBotThroughTheOfferToTheLoseScreen)
+{
+	engine::Settings settings = LevelRun(1, 2);
+	settings.adsOutcome = GetParam().outcome;
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
+	auto recorder = std::make_shared<engine::AnalyticsRecorder>();
+	engine::PlatformServices::Of(*engine)->Analytics().AddSink(recorder);
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(8.f, [] {
+		const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+		return level && level->isPlayGame && !level->listPlayerAlive.empty();
+	});
+	game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+	ASSERT_TRUE(level && level->isPlayGame);
+	const std::vector<game::CharacterZombieBase *> squad = level->listPlayerAlive;
+	for(game::CharacterZombieBase *member : squad)
+		member->Hit(1'000'000'000);
+	const auto loseShown = [] {
+		return game::CanvasManager::TryGet() && game::CanvasManager::TryGet()->IsPopupShow(game::GlobalUIInfo::LosePopup);
+	};
+	loop.RunHeadless(30.f, loseShown);
+	EXPECT_TRUE(loseShown());
+	EXPECT_TRUE(level->isLose);
+	EXPECT_EQ(game::RunRecorder::Of(*engine)->Revives(), 0);
+
+	const auto &calls = engine::PlatformServices::Of(*engine)->Ads().CallLog();
+	const auto rewarded = std::find_if(calls.begin(), calls.end(),
+		[](const engine::AdCall &call) { return call.kind == engine::AdKind::Rewarded; });
+	if(GetParam().shown)
+	{
+		ASSERT_NE(rewarded, calls.end());
+		EXPECT_EQ(rewarded->outcome, *GetParam().shown);
+	}
+	else
+		EXPECT_EQ(rewarded, calls.end());
+	const bool hidden = std::any_of(recorder->Records().begin(), recorder->Records().end(),
+		[](const engine::AnalyticsRecord &record) {
+			return std::any_of(record.params.begin(), record.params.end(),
+				[](const engine::AnalyticsParam &param) { return param.key == "AdHidden"; });
+		});
+	EXPECT_EQ(hidden, GetParam().hidden);
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FailingAds,
+	testing::Values(AdPath{"closed", engine::AdOutcome::ClosedEarly, true},
+		AdPath{"noshow", engine::AdOutcome::FailedToShow, false}, AdPath{"failed", std::nullopt, false}),
+	[](const auto &info) { return std::string(info.param.outcome); });
 
 // Steady play allocates nothing per frame: a level well into its fight, each frame of
 // ten game seconds counted, with the squad standing and shooting on its own and with

@@ -3,6 +3,7 @@
 #include "game/data/CharConfig.h"
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
+#include "game/data/GameDataSaveRepair.h"
 #include "game/framework/SoundSettingsTarget.h"
 #include "game/framework/SaveGameManager.h"
 #include "game/store/TrackingManager.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -91,15 +93,126 @@ TEST_F(ProgressStore, ADamagedSaveNeverResetsThePlayer)
 	EXPECT_TRUE(keptAside);
 }
 
-TEST_F(ProgressStore, ARecordThatCannotBeAdoptedIsNotWrittenOver)
+// Files that read but hold no progress the game can play on. Each is kept aside like a
+// damaged one; the last good copy is used when there is one, and what can be read of
+// the refused copy otherwise.
+struct HostileSave {
+	const char *name;
+	std::string main;
+	bool goodBackup;
+	int64_t coinKept;   // 500 from the backup, 150 for a fresh start, else what the copy held
+	const char *logged;
+};
+
+class HostileSaves : public ProgressStore, public ::testing::WithParamInterface<HostileSave> {};
+
+std::string Registry(const std::string &records) { return R"({"format":1,"records":)" + records + "}"; }
+
+TEST_P(HostileSaves, KeepTheProgressAndTheFileAside)
 {
-	const std::string planted = R"({"format":1,"records":{"GameDataSave":5}})";
-	run.Files().Put(kMainFile, planted);
+	const HostileSave &c = GetParam();
+	store->SetCoin(500);
+	store->SetCoin(777);   // main file: 777, last good copy: 500
+	run.Files().Put(kMainFile, c.main);
+	if(!c.goodBackup)
+		run.Files().Remove(engine::FileStore::BackupName(kMainFile));
+
 	GameData &again = Relaunch();
-	EXPECT_FALSE(again.FirstOpen());
-	EXPECT_EQ(*run.Files().Read(kMainFile), planted);
-	EXPECT_TRUE(run.Log().Contains("GameDataSave: the stored record is not a JSON object"));
+	EXPECT_EQ(again.Coin(), c.coinKept);
+	EXPECT_EQ(SaveGameManager::I().LoadedFromBackup(), c.goodBackup);
+	EXPECT_TRUE(again.FirstOpen());
+	EXPECT_TRUE(run.Log().Contains(c.logged)) << c.logged;
+	bool keptAside = false;
+	for(const auto &[name, bytes] : run.Files().Files())
+		keptAside |= name.starts_with(std::string(kMainFile) + ".corrupt-") && bytes == c.main;
+	EXPECT_TRUE(keptAside);
+	// Whatever the game plays on now is what the next launch finds.
+	again.SetCoin(again.Coin() + 1);
+	EXPECT_EQ(Relaunch().Coin(), c.coinKept + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgressStore, HostileSaves,
+	::testing::Values(HostileSave{"RecordMissing", Registry("{}"), true, 500, "holds no GameDataSave record"},
+		HostileSave{"RecordMisnamed", Registry(R"({"GameDataSav":{"Coin":9}})"), true, 500, "holds no GameDataSave record"},
+		HostileSave{"RecordNull", Registry(R"({"GameDataSave":null})"), true, 500, "the progress record is null"},
+		HostileSave{"RecordText", Registry(R"({"GameDataSave":"coins"})"), true, 500, "the progress record is string"},
+		HostileSave{"RecordEmpty", Registry(R"({"GameDataSave":{}})"), true, 500, "the progress record is empty"},
+		HostileSave{"UnknownFieldsOnly", Registry(R"({"GameDataSave":{"coin":9}})"), true, 500, "none of the progress fields"},
+		HostileSave{"WrongFieldType", Registry(R"({"GameDataSave":{"Coin":"lots","FirstOpen":true}})"), true, 500,
+			"a value of the wrong type"},
+		HostileSave{"NestedDeep", Registry(R"({"GameDataSave":)" + std::string(80000, '[')), true, 500, "nested deeper than 128 levels"},
+		HostileSave{"NullWithoutBackup", Registry(R"({"GameDataSave":null})"), false, 150, "the game starts afresh"},
+		HostileSave{"WrongTypeWithoutBackup",
+			Registry(R"({"GameDataSave":{"Coin":900,"Diamond":"many","FirstOpen":true}})"), false, 900,
+			"keeps what it can read of the copy set aside"}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProgressStore, ASaveOfANewerVersionIsKeptAndNeverWritten)
+{
+	const std::string newer = R"({"format":2,"records":{"GameDataSave":{"Coin":9000,"FirstOpen":true}}})";
+	run.Files().Put(kMainFile, newer);
+	GameData &again = Relaunch();
+	again.SetCoin(10);
+	EXPECT_EQ(*run.Files().Read(kMainFile), newer);
+	EXPECT_TRUE(SaveGameManager::I().NewerSaveKept());
+	EXPECT_TRUE(run.Log().Contains("written by a newer version of the game"));
+}
+
+TEST_F(ProgressStore, UnknownFieldsAndRecordsSurviveTheNextWrite)
+{
+	run.Files().Put(kMainFile, Registry(R"({"GameDataSave":{"Coin":321,"FirstOpen":true,"FutureField":[1,2]},)"
+											R"("FutureRecord":{"a":1}})"));
+	GameData &again = Relaunch();
+	EXPECT_EQ(again.Coin(), 321);
+	again.SetCoin(400);
+	const engine::SaveLoadResult loaded = engine::SaveRegistryFile::Load(run.Files(), kMainFile, run.Platform().InstallId());
+	ASSERT_TRUE(loaded.records);
+	EXPECT_EQ((*loaded.records)["FutureRecord"], (engine::Json{{"a", 1}}));
+	EXPECT_EQ((*loaded.records)["GameDataSave"]["FutureField"], engine::Json::parse("[1,2]"));
+	EXPECT_EQ((*loaded.records)["GameDataSave"]["Coin"], 400);
+}
+
+// Values out of what the data allows are brought back in range, with one log line, and
+// the rest of the progress stays.
+struct OutOfRange {
+	const char *name;
+	const char *fields;
+	std::function<bool(const GameData &)> repaired;
+};
+
+class OutOfRangeSaves : public ProgressStore, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeSaves, AreRepairedAndKeepTheProgress)
+{
+	const OutOfRange &c = GetParam();
+	run.Files().Put(kMainFile,
+		Registry(std::string(R"({"GameDataSave":{"Coin":4321,"FirstOpen":true,"LevelUnlocked":3,)") + c.fields + "}}"));
+	GameData &again = Relaunch();
+	EXPECT_TRUE(c.repaired(again));
+	EXPECT_EQ(again.Coin(), 4321);
+	EXPECT_EQ(again.LevelUnlocked(), 3);
+	const auto &lines = run.Log().Lines();
+	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+				  [](const auto &line) { return line.text.starts_with("GameDataSave: repaired values"); }),
+		1);
+	ASSERT_FALSE(again.ListCharacterData().empty());
+	EXPECT_TRUE(again.IsCharacterAvailable(again.ListCharacterData().front().id));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressStore, OutOfRangeSaves,
+	::testing::Values(OutOfRange{"NegativeLevel", R"("CurrentLevel":-7)", [](const GameData &d) { return d.CurrentLevel() == 0; }},
+		OutOfRange{"LevelPastTheLast", R"("CurrentLevel":99999)",
+			[](const GameData &d) { return d.CurrentLevel() == game::GameConfig::TotalLevel; }},
+		OutOfRange{"NoCharacter", R"("listCharacterData":[])",
+			[](const GameData &d) { return d.ListCharacterData().size() == 1 && d.ListCharacterData()[0].id == 0; }},
+		OutOfRange{"UnknownCharacters", R"("listCharacterData":[{"id":77,"level":3},{"id":-1}],"ListCharacterAvailableID":[77])",
+			[](const GameData &d) { return d.ListCharacterData().size() == 1 && d.IsCharacterUnlocked(0); }},
+		OutOfRange{"HugeCharacterLevel", R"("listCharacterData":[{"id":0,"level":99999},{"id":1,"level":4}])",
+			[](const GameData &d) {
+				return d.GetCharacterData(0)->level == game::GameDataSaveRepair::kMaxCharacterLevel
+					&& d.GetCharacterData(1)->level == 4 && d.LowestCoinUpgradeCharacterCurrent() < 1000000000000;
+			}}),
+	[](const auto &info) { return std::string(info.param.name); });
 
 struct CurrencyCase {
 	const char *name;

@@ -360,6 +360,25 @@ TEST_F(APITest, TheRemoteDebugSwitchGatesInfoLinesOnlyWhileTheFacadeLives)
 	EXPECT_TRUE(engine::Log::InfoEnabled()) << "and the switch is given back with the facade";
 }
 
+TEST_F(APITest, AServedDebugSwitchNeverTurnsInfoLinesOn)
+{
+	engine::Log::SetInfoEnabled(false);
+	engine::ScriptedFetch script;
+	script.outcome = engine::ScriptedFetchOutcome::Success;
+	script.texts = {{"api_infor", R"({"IsEnableDebug": true})"}};
+	run.Platform().RemoteConfig().SetScript(script);
+	auto &remote = run.Engine().GetScene().CreateObject("Remote").AddComponent<game::FirebaseRemote>(
+		test::DataTestEngine::ShippedCatalog()->remoteDefaults);
+	for(int i = 0; i < 20 && !remote.IsFirebaseGetDataCompleted(); ++i)
+		run.Step();
+	ASSERT_TRUE(remote.IsFirebaseGetDataCompleted());
+	EXPECT_TRUE(api->ApiInfor.IsEnableDebug);
+	EXPECT_FALSE(engine::Log::InfoEnabled());
+	api->Owner().Destroy();
+	run.Step();
+	engine::Log::SetInfoEnabled(true);
+}
+
 TEST(APIVersion, VersionTextsBecomeNumbers)
 {
 	EXPECT_EQ(API::VersionNumberOf("1.2.3"), 123);
