@@ -19,6 +19,7 @@ struct Settings {
 	float screenshotAt = 1.f;          // game seconds before the screenshot frame
 	std::string remoteConfigSource;    // empty: shipped defaults only; URL or file path
 	std::string adsOutcome = "completed";
+	std::string storeOutcome = "success";  // every simulated purchase of a run without a window
 	std::optional<int> level;          // level to open (headless runs)
 	bool autoplay = false;
 	float maxSeconds = 600.f;          // headless runs stop after this much game time

@@ -82,7 +82,12 @@ PlatformServices::PlatformServices(Engine &engine, PlatformOptions options)
 
 	SimulatedStoreOptions storeOptions;
 	storeOptions.window = options.window;
-	store = std::make_unique<SimulatedStore>(engine.MainQueue(), *textStorage, LoadCatalogue(), now, storeOptions);
+	if(auto outcome = ParseStoreOutcomeSetting(engine.GetSettings().storeOutcome))
+		storeOptions.defaultOutcome = *outcome;
+	// The store account outlives the run: its purchase times and subscription expiries
+	// are calendar instants.
+	const RealSecondsSource calendar = [this] { return static_cast<double>(wallClock->NowEpochSeconds()); };
+	store = std::make_unique<SimulatedStore>(engine.MainQueue(), *textStorage, LoadCatalogue(), calendar, storeOptions);
 
 	if(options.analyticsFile && !saveFolder.empty())
 		analytics.AddSink(std::make_shared<JsonLinesAnalyticsSink>(
@@ -126,6 +131,7 @@ void PlatformServices::OnPhase(FramePhase phase, const FrameTime &time)
 	if(phase == FramePhase::Input)
 	{
 		ads->Update(time.realDelta);
+		store->Update(time.realDelta);
 		remoteConfig->Update();
 	}
 	else if(phase == FramePhase::AfterEndFrame)

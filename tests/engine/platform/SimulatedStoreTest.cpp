@@ -17,9 +17,9 @@ using engine::PurchaseFailureReason;
 using engine::PurchaseOutcome;
 using engine::PurchaseProcessingResult;
 
-const std::string kCoins = "com.squadfall.game.coinpack1";
-const std::string kRemoveAds = "com.squadfall.game.removeads";
-const std::string kWeekly = "com.squadfall.game.weeklysubscription";
+const std::string kCoins = "com.squadfall.game.coin_pack";
+const std::string kRemoveAds = "com.squadfall.game.remove_ads";
+const std::string kWeekly = "com.squadfall.game.sub";
 
 engine::StoreCatalogue ShippedCatalogue()
 {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char *kCoinPack = "com.squadfall.game.coinpack1";
+constexpr const char *kCoinPack = "com.squadfall.game.coin_pack";
 
 // Writes what the store tells the game as lines.
 class Recorder : public engine::PurchaseListener {
