@@ -84,10 +84,7 @@ PlatformServices::PlatformServices(Engine &engine, PlatformOptions options)
 	storeOptions.window = options.window;
 	if(auto outcome = ParseStoreOutcomeSetting(engine.GetSettings().storeOutcome))
 		storeOptions.defaultOutcome = *outcome;
-	// The store account outlives the run: its purchase times and subscription expiries
-	// are calendar instants.
-	const RealSecondsSource calendar = [this] { return static_cast<double>(wallClock->NowEpochSeconds()); };
-	store = std::make_unique<SimulatedStore>(engine.MainQueue(), *textStorage, LoadCatalogue(), calendar, storeOptions);
+	ReplaceStore(storeOptions);
 
 	if(options.analyticsFile && !saveFolder.empty())
 		analytics.AddSink(std::make_shared<JsonLinesAnalyticsSink>(
@@ -120,6 +117,15 @@ PlatformServices::~PlatformServices()
 	ads.reset();
 	remoteConfig.reset();
 	http->Shutdown();
+}
+
+void PlatformServices::ReplaceStore(const SimulatedStoreOptions &options)
+{
+	store.reset();
+	// The store account outlives the run: its purchase times and subscription expiries
+	// are calendar instants.
+	const RealSecondsSource calendar = [this] { return static_cast<double>(wallClock->NowEpochSeconds()); };
+	store = std::make_unique<SimulatedStore>(engine.MainQueue(), *textStorage, LoadCatalogue(), calendar, options);
 }
 
 PlatformServices *PlatformServices::Of(Engine &engine) { return engine.FindSystem<PlatformServices>(); }

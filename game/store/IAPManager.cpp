@@ -475,7 +475,9 @@ engine::PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Produ
 		engine::Log::Error("ProcessPurchase: the grant of " + id + " could not be saved; left pending with the store");
 		return engine::PurchaseProcessingResult::Pending;
 	}
-	SendIAPEvent(product.id, "COMPLETED");
+	// Counted once per purchase: a redelivery is not a second sale.
+	if(!granted)
+		SendIAPEvent(product.id, "COMPLETED");
 	return engine::PurchaseProcessingResult::Complete;
 }
 

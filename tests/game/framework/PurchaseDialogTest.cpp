@@ -68,7 +68,7 @@ TEST_P(Dialog, AsksAndPassesThePlayersAnswerToTheStore)
 	platform->Store().InitiatePurchase(kCoinPack);
 	scene.Step();
 	ASSERT_TRUE(dialog->IsShown());
-	EXPECT_EQ(scene.Ui().TextOf("PurchaseDialog/question"), "Buy Coin Pack S for $0.99?");
+	EXPECT_EQ(scene.Ui().TextOf("PurchaseDialog/question"), "Buy Coin Pack for $0.99?");
 	scene.Input().Tap(scene.ScreenCentre("Shop/buy"));
 	scene.Step();
 	EXPECT_EQ(shopClicks, 0);
