@@ -14,6 +14,7 @@
 #include "game/items/ItemTemplates.h"
 #include "game/squad/SquadTemplates.h"
 #include "game/squad/CharacterTemplates.h"
+#include "game/store/StoreTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -86,6 +87,7 @@ void Register(engine::Engine &engine)
 	EngineTestScene::Register(engine);
 	GamePlayScene::Register(engine);
 	HudTemplates::Register(engine);
+	StoreTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
 	SquadTemplates::Register(engine);

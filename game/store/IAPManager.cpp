@@ -45,17 +45,12 @@ struct PackGrant {
 	bool updateItem = false;
 };
 
-const remote::IAPConfig &LiveConfig()
-{
-	static const remote::IAPConfig none;
-	return FirebaseRemote::Exists() ? FirebaseRemote::Instance().iAPConfig : none;
-}
+const remote::IAPConfig &LiveConfig() { return IAPManager::LiveConfig(); }
 
 int64_t CoinsFollowUpgrade()
 {
 	const int64_t h = GameData::IsInstanceValid() ? GameData::I().HighestCoinUpgradeCharacterCurrent() : 0;
-	const int64_t x = FirebaseRemote::Exists() ? FirebaseRemote::Instance().gameConfig.ValueXCoinShopFollowUpgrade : 0;
-	return engine::SaturatingMultiply(h, x);
+	return engine::SaturatingMultiply(h, IAPManager::CoinMultiplier());
 }
 
 // The rows of the grant table, in the order ProcessPurchase compares the ids.
@@ -171,6 +166,17 @@ void SetRemoveAds()
 }
 
 } // namespace
+
+const remote::IAPConfig &IAPManager::LiveConfig()
+{
+	static const remote::IAPConfig none;
+	return FirebaseRemote::Exists() ? FirebaseRemote::Instance().iAPConfig : none;
+}
+
+int64_t IAPManager::CoinMultiplier()
+{
+	return FirebaseRemote::Exists() ? FirebaseRemote::Instance().gameConfig.ValueXCoinShopFollowUpgrade : 0;
+}
 
 IAPManager::IAPManager()
 {

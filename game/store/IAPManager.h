@@ -88,6 +88,11 @@ public:
 	void TakeProductIds(const remote::IAPConfig &config);
 	const IAPTransactionRecord &Transactions() const { return transactions; }
 
+	// The live remote pack amounts and ids (all zero without the remote configuration).
+	static const remote::IAPConfig &LiveConfig();
+	// The remote multiplier of the coin offers that follow the upgrade costs (X).
+	static int64_t CoinMultiplier();
+
 	// The purchase service's side.
 	void OnInitialized() override;
 	void OnInitializeFailed(engine::InitializationFailureReason reason) override;
