@@ -2,6 +2,9 @@
 
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
+#include "game/items/ItemIngameBuySlotController.h"
+#include "game/items/ItemIngameEquipSlotController.h"
+#include "game/items/ShopItemIngamePopup.h"
 #include "game/rewards/RewardTemplates.h"
 #include "game/store/BuyIAP.h"
 #include "game/store/ContentShopItem.h"
@@ -255,10 +258,9 @@ void AddItemSymbol(GameObject &icon, ItemIngameType item)
 		Paint(Rect(icon, "across", kCentre, {}, {70.f, 26.f}).Owner(), engine::ShapeKind::Rect, Colour::White());
 		return;
 	}
-	engine::RectTransform &body = Rect(icon, "rocket", kCentre, {0.f, 8.f}, {28.f, 62.f});
-	body.SetLocalRotation(-35.f);
+	engine::RectTransform &body = Rect(icon, "rocket", kCentre, {0.f, 12.f}, {30.f, 56.f});
 	Paint(body.Owner(), engine::ShapeKind::Capsule, Colour::White());
-	engine::RectTransform &nose = Rect(body.Owner(), "nose", kCentre, {0.f, -38.f}, {28.f, 24.f});
+	engine::RectTransform &nose = Rect(icon, "nose", kCentre, {0.f, -24.f}, {30.f, 26.f});
 	nose.SetLocalRotation(180.f);
 	Paint(nose.Owner(), engine::ShapeKind::Triangle, Colour::Rgb(0xf0, 0x4a, 0x4a));
 }
@@ -458,6 +460,78 @@ void BuildShop(GameObject &root)
 	BuildSubInfo(shop, panel, theme);
 }
 
+// The item shop: the selected item, the two stocked items to pick, the two equip slots
+// and the two ways to buy one more.
+void BuildItemShop(GameObject &root)
+{
+	ShopItemIngamePopup &shop = root.AddComponent<ShopItemIngamePopup>();
+	shop._UILayer = eUILayer::Popup;
+	const engine::Theme &theme = PopupBody::ThemeOf(root);
+	const PopupParts parts = PopupBody::Build(root, "ITEMS", {960.f, 1400.f}, &shop);
+	shop.closeButton = parts.closeButton;
+	GameObject &panel = parts.panel->Owner();
+
+	GameObject &selected = Card(panel, "selected", kTop, {0.f, 160.f}, {880.f, 300.f});
+	engine::RectTransform &icon = Rect(selected, "iconSelected", kLeft, {40.f, 0.f}, {200.f, 200.f});
+	shop.iconItemSelected = &Paint(icon.Owner(), engine::ShapeKind::Disc, Colour::White());
+	engine::RectTransform &shine = Rect(icon.Owner(), "shine", kCentre, {}, {150.f, 150.f});
+	Paint(shine.Owner(), engine::ShapeKind::Ring, Colour::White().WithAlpha(0.7f)).SetRingThickness(10.f);
+	shop.txtItemName = &Label(selected, "name", "", 56.f, kTopLeft, {280.f, 70.f}, {560.f, 80.f}, engine::TextAlign::Left,
+		true);
+	shop.txtItemName->SetWrap(false);
+	shop.txtAmount = &Label(selected, "amount", "", 44.f, kTopLeft, {280.f, 160.f}, {560.f, 64.f}, engine::TextAlign::Left,
+		true, kGold);
+
+	Label(panel, "pickTitle", "CHOOSE", 36.f, kTop, {0.f, 490.f}, {880.f, 50.f}, engine::TextAlign::Centre, true,
+		Colour::Rgb(0xc8, 0xd0, 0xe0));
+	const ItemIngameType kinds[2] = {ItemIngameType::Heal, ItemIngameType::RocketRain};
+	for(int i = 0; i < 2; ++i)
+	{
+		const RaisedButton pick = AddRaisedButton(panel, "buy" + std::to_string(i), "", kTop,
+			{-220.f + 440.f * static_cast<float>(i), 550.f}, {400.f, 200.f}, kCard, kCardEdge);
+		pick.label->Owner().SetActive(false);
+		ItemIngameBuySlotController &slot = pick.button->Owner().AddComponent<ItemIngameBuySlotController>();
+		slot.itemType = kinds[i];
+		slot.btnSelect = pick.button;
+		engine::RectTransform &slotIcon = Rect(pick.button->Owner(), "icon", kLeft, {30.f, -3.f}, {130.f, 130.f});
+		slot.iconImage = &Paint(slotIcon.Owner(), engine::ShapeKind::Disc, Colour::White());
+		AddItemSymbol(slotIcon.Owner(), kinds[i]);
+		slot.txtAmountItem = &Label(pick.button->Owner(), "amount", "0", 56.f, kLeft, {190.f, -3.f}, {180.f, 80.f},
+			engine::TextAlign::Left, true);
+		shop.listItemIngameBuySlot.push_back(&slot);
+	}
+
+	Label(panel, "equipTitle", "EQUIPPED FOR THE NEXT LEVEL", 36.f, kTop, {0.f, 780.f}, {880.f, 50.f},
+		engine::TextAlign::Centre, true, Colour::Rgb(0xc8, 0xd0, 0xe0));
+	for(int i = 0; i < 2; ++i)
+	{
+		const RaisedButton equip = AddRaisedButton(panel, "equip" + std::to_string(i), "", kTop,
+			{-150.f + 300.f * static_cast<float>(i), 840.f}, {200.f, 200.f}, kTabIdle, Colour::Rgb(0x26, 0x2c, 0x3f));
+		equip.label->Owner().SetActive(false);
+		GameObject &button = equip.button->Owner();
+		ItemIngameEquipSlotController &slot = button.AddComponent<ItemIngameEquipSlotController>();
+		slot.slotID = i;
+		slot.equipButton = equip.button;
+		engine::RectTransform &mark = engine::RectTransform::Create(button, "highlight", false);
+		mark.Stretch(-10.f);
+		Paint(mark.Owner(), engine::ShapeKind::RoundedRect, theme.highlight.WithAlpha(0.45f), 30.f);
+		slot.eqObject = &mark.Owner();
+		engine::RectTransform &slotIcon = engine::RectTransform::Create(button, "icon", false);
+		slotIcon.Place(kCentre, {0.f, -16.f}, {110.f, 110.f});
+		slot.iconImage = &Paint(slotIcon.Owner(), engine::ShapeKind::Disc, Colour::White());
+		slot.amountItemText = &Label(button, "amount", "", 32.f, kBottom, {0.f, -12.f}, {180.f, 44.f},
+			engine::TextAlign::Centre, true);
+		shop.listItemIngameEquipSlot.push_back(&slot);
+	}
+
+	const RaisedButton diamond = AddRaisedButton(panel, "buyDiamond", "", kBottom, {-210.f, -60.f}, {380.f, 150.f},
+		kBuy, kBuyBase, Mark::Diamond);
+	shop.buyDiamondBtn = diamond.button;
+	shop.txtPriceDiamond = diamond.label;
+	shop.buyAdsBtn = AddRaisedButton(panel, "buyAds", "Free", kBottom, {210.f, -60.f}, {380.f, 150.f}, kAd, kAdBase,
+		Mark::Play).button;
+}
+
 void BuildStarterPack(GameObject &root)
 {
 	StarterPackPopup &popup = root.AddComponent<StarterPackPopup>();
@@ -517,6 +591,8 @@ void StoreTemplates::Register(engine::Engine &engine)
 		[](GameObject &root, const engine::TemplateArgs &) { BuildShop(root); });
 	templates.RegisterTemplate(std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::StarterPackPopup),
 		[](GameObject &root, const engine::TemplateArgs &) { BuildStarterPack(root); });
+	templates.RegisterTemplate(std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::ShopItemIngamePopup),
+		[](GameObject &root, const engine::TemplateArgs &) { BuildItemShop(root); });
 }
 
 } // namespace game

@@ -6,9 +6,9 @@ class Engine;
 
 namespace game {
 
-// The store's screens, built in code: the in-app shop ("Popup/IAPShopPopup", also the
-// copy a level opens), the starter-pack offer ("Popup/StarterPackPopup"), their cards,
-// buy buttons and the item cards. Registered once per engine.
+// The screens that sell, built in code: the in-app shop ("Popup/IAPShopPopup", also the
+// copy a level opens), the starter-pack offer ("Popup/StarterPackPopup") and the item shop
+// ("Popup/ShopItemIngamePopup"), with their cards and buy buttons. Registered once per engine.
 class StoreTemplates {
 public:
 	static void Register(engine::Engine &engine);
