@@ -10,6 +10,7 @@
 #include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,9 @@ void PurchaseDialog::OnCreate()
 		button.AddListener([this, outcome] { Answer(outcome); });
 		if(outcome == engine::PurchaseOutcome::UserCancelled)
 			button.Owner().AddComponent<engine::AndroidBackButton>();
+		if(outcome == engine::PurchaseOutcome::Success)
+			if(engine::Image *face = button.Owner().GetComponent<engine::Image>())
+				face->SetColour(engine::Colour::Rgb(0x3c, 0xc4, 0x6b));   // the buy colour
 	}
 	dialog = rect.Owner().GetHandle();
 }

@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
+#include "game/framework/PurchaseDialog.h"
 #include "game/level/GameplayMenu.h"
 #include "game/shell/GameRegistration.h"
 #include "game/store/BuyIAP.h"
@@ -188,6 +189,51 @@ TEST_F(StoreScreens, TheItemShopShortOfDiamondsOpensTheShopOnItsDiamondsPage)
 	Run(0.6f);
 	ASSERT_TRUE(game::IAPShopPopup::IsInstanceValid());
 	EXPECT_EQ(game::IAPShopPopup::I().CurrentPage(), game::IAPShopPopup::kDiamondPage);
+}
+
+// A window run: the shop's buy button asks through the store's dialog, and the tester's
+// answer decides.
+TEST(StoreDialog, ABuyButtonAsksTheStoreDialogAndPaysOnlyWhenPaid)
+{
+	engine::Log::SetConsoleEnabled(false);
+	test::TempFolder folder;
+	engine::Settings settings;
+	settings.headless = true;
+	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
+	engine::RunMode mode;
+	mode.saveFolder = folder.Path();
+	std::unique_ptr<engine::Engine> engine = engine::MainLoop::CreateEngine(settings, mode);
+	engine::SimulatedStoreOptions window;
+	window.window = true;
+	engine::PlatformServices::Of(*engine)->ReplaceStore(window);
+	game::Register(*engine);
+	game::Boot(*engine);
+	game::PurchaseDialog &dialog = game::PurchaseDialog::Create(engine->GetScene());
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(1.f, {});
+	game::CanvasManager::Instance().Push(game::GlobalUIInfo::IAPShopPopup, {std::any(game::IAPShopPopup::kDiamondPage)});
+	loop.RunHeadless(0.6f, {});
+	std::vector<game::BuyIAP *> offers;
+	game::IAPShopPopup::I().Owner().GetComponentsInChildren(offers, true);
+	game::BuyIAP *bag = nullptr;
+	for(game::BuyIAP *offer : offers)
+		if(offer->itemType == game::ItemType::buyBagOfDiamondPack)
+			bag = offer;
+	ASSERT_NE(bag, nullptr);
+	const int64_t diamonds = game::GameData::I().Diamond();
+	bag->ClickBuy();
+	loop.RunHeadless(0.2f, {});
+	ASSERT_TRUE(dialog.IsShown());
+	ASSERT_TRUE(engine::RenderScreenshot(*engine, ::testing::TempDir() + "squadfall-store-dialog.png"));
+	EXPECT_EQ(game::GameData::I().Diamond(), diamonds) << "nothing before the answer";
+	engine::PlatformServices::Of(*engine)->Store().Answer(engine::PurchaseOutcome::Success);
+	loop.RunHeadless(0.2f, {});
+	EXPECT_FALSE(dialog.IsShown());
+	EXPECT_EQ(game::GameData::I().Diamond(), diamonds + game::FirebaseRemote::Instance().iAPConfig.AmountBagOfDiamond);
+	engine.reset();
+	engine::Services::ResetAll();
+	engine::Log::ResetOnce();
+	engine::Log::SetConsoleEnabled(true);
 }
 
 // What each paid pack shows is what buying it adds.
