@@ -4,12 +4,14 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/GameData.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
 #include "game/store/API.h"
 #include "game/store/TrackingManager.h"
 
 #include "support/DataTestEngine.h"
 
+#include "engine/platform/FaultInjectingFileStore.h"
 #include "engine/platform/PurchaseLedger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -243,6 +245,25 @@ TEST_F(IAPManagerTest, APurchaseKilledWhilePendingIsDeliveredAtTheNextStartAndGr
 	Relaunch();
 	EXPECT_EQ(data->Diamond(), expected);
 	EXPECT_EQ(iap->Transactions().Granted().size(), 2u);
+}
+
+TEST_F(IAPManagerTest, AGrantThatCouldNotBeSavedIsLeftWithTheStoreAndGrantedOnceAtTheNextStart)
+{
+	engine::FaultInjectingFileStore faulty(run->Files());
+	game::SaveGameManager::I().Configure(faulty, run->Platform().InstallId());
+	faulty.Arm(engine::FileWriteStep::WriteTemporary, engine::FileFault::Fail);
+	const int64_t diamonds = data->Diamond();
+	Buy(iap->buyPileOfDiamondPack);
+	EXPECT_TRUE(faulty.Fired());
+	EXPECT_TRUE(run->Log().Contains("could not be saved; left pending with the store"));
+	ASSERT_EQ(Store().Ledger().Entries().size(), 1u);
+	EXPECT_EQ(Store().Ledger().Entries()[0].state, engine::TransactionState::Pending);
+	EXPECT_EQ(run->Analytics().Count("IAP"), 0) << "not a sale until it is kept";
+	game::SaveGameManager::I().Configure(run->Files(), run->Platform().InstallId());
+	Relaunch();
+	EXPECT_EQ(data->Diamond(), diamonds + Config().AmountPileOfDiamond);
+	Relaunch();
+	EXPECT_EQ(data->Diamond(), diamonds + Config().AmountPileOfDiamond);
 }
 
 TEST_F(IAPManagerTest, ARestoreReappliesFlagsOnlyAndASecondRestoreGrantsNothing)
