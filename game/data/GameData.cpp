@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/store/TrackingManager.h"
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
@@ -151,8 +152,9 @@ void GameData::SetCurrency(int64_t &balance, int64_t &used, int64_t value, std::
 	{
 		used = Decrease(balance, value);
 		Save();
-		if(platform)
-			platform->Analytics().Track(event, {{std::string(param), used}});
+		// Through the tracking service, so its analytics switch holds for these too.
+		if(TrackingManager *tracking = TrackingManager::TryGet())
+			tracking->TrackEvent(event, AnalyticParams{{std::string(param), used}});
 	}
 	balance = value;
 	Save();
@@ -349,8 +351,7 @@ bool GameData::IsItemIngameEquiped(ItemIngameType type) const
 
 ItemIngameType GameData::GetTypeItemInSlot(int32_t slot) const
 {
-	if(slot >= static_cast<int32_t>(Data.ListItemIngameSlotEquiped.size()))
-		return ItemIngameType::None;
+	// By the slot an entry names, not its place in the list: slots are filled in any order.
 	for(const ItemIngameSlotEquipData &entry : Data.ListItemIngameSlotEquiped)
 		if(entry.slotID == slot)
 			return static_cast<ItemIngameType>(entry.type);

@@ -181,7 +181,7 @@ void GamePlayUI::CheckZombieProgress(int64_t current, int64_t total)
 	zombieProgressTarget = engine::Ratio01(static_cast<double>(current), static_cast<double>(total));
 }
 
-void GamePlayUI::SetUpBossProgress(const std::vector<BossType> &bosses)
+void GamePlayUI::SetUpBossProgress(std::span<const BossType> bosses)
 {
 	for(size_t i = 0; i < bossProgressImages.size(); ++i)
 	{

@@ -9,6 +9,7 @@
 #include "game/level/GamePlayUI.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/HudScaler.h"
+#include "game/rewards/CurrencyUIManager.h"
 #include "game/rewards/TextData.h"
 
 #include "engine/scene/Engine.h"
@@ -284,6 +285,9 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 		AddLabel(value.Owner(), "0", theme.fontLarge);
 		value.Owner().AddComponent<TextData>().textType = balance.type;
 	}
+	CurrencyUIManager &currency = face.AddComponent<CurrencyUIManager>();
+	currency.coinButton = &face.FindChild("coinText")->AddComponent<engine::Button>();
+	currency.diamondButton = &face.FindChild("diamondText")->AddComponent<engine::Button>();
 
 	engine::RectTransform &play = Child(face, "playButton");
 	scaler.Add(play, kBottom, {0.f, -220.f}, {560.f, 180.f});

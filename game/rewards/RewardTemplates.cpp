@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
+#include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
+#include "game/rewards/DetailItemPopup.h"
 
 namespace game {
 
@@ -16,6 +18,24 @@ const engine::Colour kCoinColour = engine::Colour::Rgb(0xf5, 0xc2, 0x2b);
 const engine::Colour kCoinRim = engine::Colour::Rgb(0xc8, 0x8a, 0x12);
 const engine::Colour kDiamondColour = engine::Colour::Rgb(0x5c, 0xd6, 0xf2);
 const engine::Colour kTokenColour = engine::Colour::Rgb(0x9b, 0x7c, 0xf0);
+
+// The colour of an item kind's token, so that each item reads apart at a glance.
+engine::Colour TokenColour(ItemResourceType kind)
+{
+	switch(kind)
+	{
+	case ItemResourceType::Heal: return engine::Colour::Rgb(0x4c, 0xd9, 0x64);
+	case ItemResourceType::Shockware: return engine::Colour::Rgb(0xff, 0x8a, 0x3d);
+	case ItemResourceType::BlackHole: return engine::Colour::Rgb(0x6a, 0x3d, 0xc8);
+	case ItemResourceType::FreezeArea: return engine::Colour::Rgb(0x8e, 0xe3, 0xff);
+	case ItemResourceType::Shield: return engine::Colour::Rgb(0x3a, 0x7b, 0xd5);
+	case ItemResourceType::RocketRain: return engine::Colour::Rgb(0xe7, 0x4c, 0x3c);
+	case ItemResourceType::BigPowerUp: return engine::Colour::Rgb(0xff, 0xb3, 0x00);
+	case ItemResourceType::BigHpUp: return engine::Colour::Rgb(0xec, 0x40, 0x7a);
+	case ItemResourceType::ExtraIncome: return engine::Colour::Rgb(0x2e, 0xcc, 0x71);
+	default: return kTokenColour;
+	}
+}
 
 } // namespace
 
@@ -35,7 +55,7 @@ engine::GameObject &RewardTemplates::AddIcon(engine::GameObject &parent, std::st
 		return rect.Owner();
 	}
 	image.SetShape(engine::ShapeKind::Disc);
-	image.SetColour(kind == ItemResourceType::Coin ? kCoinColour : kTokenColour);
+	image.SetColour(kind == ItemResourceType::Coin ? kCoinColour : TokenColour(kind));
 	engine::RectTransform &rim = engine::RectTransform::Create(rect.Owner(), "rim");
 	rim.Stretch(size * 0.12f);
 	engine::Image &ring = rim.Owner().AddComponent<engine::Image>();
@@ -49,6 +69,8 @@ engine::GameObject &RewardTemplates::AddIcon(engine::GameObject &parent, std::st
 void RewardTemplates::Register(engine::Engine &engine)
 {
 	engine::Templates &templates = engine.GetTemplates();
+	templates.RegisterTemplate(std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::DetailItemPopup),
+		[](engine::GameObject &root, const engine::TemplateArgs &) { DetailItemPopup::Build(root); });
 	templates.RegisterTemplate(kPanel,
 		[](engine::GameObject &root, const engine::TemplateArgs &) {
 			const engine::Theme &theme = PopupBody::ThemeOf(root);

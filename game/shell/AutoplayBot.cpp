@@ -155,7 +155,7 @@ bool AutoplayBot::Press(const std::string &path)
 {
 	if(!ui || path.empty())
 		return false;
-	engine::GameObject *button = ui->Find(path);
+	engine::GameObject *button = ui->FindActive(path);
 	if(!button || !button->ActiveInHierarchy())
 		return false;
 	const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
@@ -176,7 +176,7 @@ bool AutoplayBot::WatchAd()
 {
 	if(!ui || adCloseButton.empty())
 		return false;
-	const engine::GameObject *close = ui->Find(adCloseButton);
+	const engine::GameObject *close = ui->FindActive(adCloseButton);
 	if(!close || !close->ActiveInHierarchy())
 		return false;
 	const engine::Selectable *button = close->GetComponent<engine::Selectable>();
@@ -280,7 +280,7 @@ void AutoplayBot::UseItems()
 		return;
 	for(const std::string &path : itemButtons)
 	{
-		engine::GameObject *button = ui->Find(path);
+		engine::GameObject *button = ui->FindActive(path);
 		if(!button || !button->ActiveInHierarchy())
 			continue;
 		const UseItemIngameSlotController *slot = button->GetComponentInParent<UseItemIngameSlotController>();
@@ -322,7 +322,7 @@ void AutoplayBot::Decide()
 	}
 
 	const engine::Vec2 centre = level->PosCentralCharacter();
-	if(engine::GameObject *action = ui ? ui->Find(kActionButton) : nullptr)
+	if(engine::GameObject *action = ui ? ui->FindActive(kActionButton) : nullptr)
 		if(const engine::Selectable *button = action->GetComponent<engine::Selectable>(); button && button->IsInteractable())
 			if(Press(kActionButton))
 				return;

@@ -183,7 +183,10 @@ void API::ShowFull(std::function<void(bool)> onClosed, InterPlaceID place)
 
 bool API::IsRewardLoaded() const
 {
-	return Reachable() && maxManager && maxManager->IsRewardAdAvailable();
+	if(!Reachable())
+		return false;
+	// A simulated ad is always there (a developer switch, off unless set on purpose).
+	return IsSimulating() || (maxManager && maxManager->IsRewardAdAvailable());
 }
 
 bool API::IsRewardPending() const
@@ -200,6 +203,10 @@ bool API::ShowReward(std::function<void(bool)> callBack, RewardPlaceID place)
 	}
 	if(TrackingManager *tracking = TrackingManager::TryGet())
 		tracking->TrackEvent("RewardVideoAd", AnalyticParams{{"AdRequest", std::string(EnumName(place))}});
+	if(IsSimulating()) {
+		CallbackRewardVideo(true, callBack);
+		return true;
+	}
 	if(!IsRewardLoaded()) {
 		if(maxManager)
 			maxManager->LoadRewardVideoAds();

@@ -5,6 +5,7 @@
 #include "game/data/GameConfig.h"
 #include "game/framework/SoundSettingsTarget.h"
 #include "game/framework/SaveGameManager.h"
+#include "game/store/TrackingManager.h"
 
 #include "engine/platform/SaveRegistryFile.h"
 #include "engine/scene/GameObject.h"
@@ -113,6 +114,8 @@ class CurrencySetters : public ProgressStore, public ::testing::WithParamInterfa
 TEST_P(CurrencySetters, ASpendRecordsAndReportsItsSizeAndAGainNothing)
 {
 	const CurrencyCase &c = GetParam();
+	run.Engine().GetScene().CreateObject("Tracking").AddComponent<game::TrackingManager>(game::TrackingConfig{});
+	run.Step();
 	c.set(*store, 150);
 	run.Analytics().Clear();
 	c.set(*store, 120);
@@ -131,6 +134,20 @@ TEST_P(CurrencySetters, ASpendRecordsAndReportsItsSizeAndAGainNothing)
 	c.set(*store, -5);   // never clamped here: callers check before they spend
 	EXPECT_EQ(c.get(*store), -5);
 	EXPECT_EQ(Saved(), store->Data.ToJson());
+}
+
+TEST_P(CurrencySetters, ASpendIsNotReportedWhileAnalyticsAreSwitchedOff)
+{
+	const CurrencyCase &c = GetParam();
+	game::TrackingConfig off;
+	off.analytics = false;
+	run.Engine().GetScene().CreateObject("Tracking").AddComponent<game::TrackingManager>(off);
+	run.Step();
+	c.set(*store, 150);
+	run.Analytics().Clear();
+	c.set(*store, 120);
+	EXPECT_EQ(c.used(*store), 30);
+	EXPECT_EQ(run.Analytics().Count(c.event), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, CurrencySetters, ::testing::Values(
@@ -248,6 +265,17 @@ TEST_F(ProgressStore, AnItemKindSitsInOneSlotAndRemovingItEmptiesTheSlot)
 	store->SetItemIngameEquip(ItemIngameType::FreezeArea, 1);   // replaces what slot 1 held
 	EXPECT_EQ(store->GetTypeItemInSlot(1), ItemIngameType::FreezeArea);
 	EXPECT_FALSE(store->IsItemIngameEquiped(ItemIngameType::BlackHole));
+}
+
+TEST_F(ProgressStore, ASlotFilledBeforeTheSlotsBelowItShowsWhatItHolds)
+{
+	store->SetItemIngameEquip(ItemIngameType::RocketRain, 2);
+	ASSERT_EQ(store->ListItemIngameSlotEquiped().size(), 1u);
+	EXPECT_EQ(store->GetTypeItemInSlot(2), ItemIngameType::RocketRain);
+	EXPECT_EQ(store->GetTypeItemInSlot(0), ItemIngameType::None);
+	store->SetItemIngameEquip(ItemIngameType::Heal, 1);
+	EXPECT_EQ(store->GetTypeItemInSlot(1), ItemIngameType::Heal);
+	EXPECT_EQ(store->GetTypeItemInSlot(2), ItemIngameType::RocketRain);
 }
 
 TEST_F(ProgressStore, BossDefeatsAreCounted)

@@ -133,16 +133,26 @@ TEST_F(APITest, ASecondRewardedRequestWhileOneIsOpenIsRefusedAndBothAreAnsweredO
 	EXPECT_EQ(third, std::vector<bool>{true});
 }
 
-TEST_F(APITest, DevelopmentSwitchNeverGrantsARewardWithoutTheAd)
+// The developer switch (off unless set on purpose, and without effect in a release
+// build) simulates rewarded ads: one is always ready and is granted at once, without the
+// network's ad; off, the same request goes through the network's ad and its outcome.
+TEST_F(APITest, TheDevelopmentSwitchSimulatesRewardedAdsAndOffTheNetworkDecides)
 {
-	api->DisableAdsFake = true;
+	EXPECT_FALSE(api->DisableAdsFake) << "off by default";
 	Ads().Script(AdKind::Rewarded, {AdOutcome::ClosedEarly});
 	run.Step();
 	std::vector<bool> answers;
 	api->ShowReward([&](bool ok) { answers.push_back(ok); }, game::RewardPlaceID::GetCoinAds);
-	EXPECT_TRUE(answers.empty());
 	StepSeconds(2.f);
-	EXPECT_EQ(answers, std::vector<bool>{false});
+	EXPECT_EQ(answers, std::vector<bool>{false}) << "closed early: nothing granted";
+
+	api->DisableAdsFake = true;
+	answers.clear();
+	const size_t callsBefore = Ads().CallLog().size();
+	EXPECT_TRUE(api->IsRewardLoaded());
+	api->ShowReward([&](bool ok) { answers.push_back(ok); }, game::RewardPlaceID::GetCoinAds);
+	EXPECT_EQ(answers, std::vector<bool>{true}) << "granted at once";
+	EXPECT_EQ(Ads().CallLog().size(), callsBefore) << "the network was not asked";
 }
 
 TEST_F(APITest, InterstitialsArePacedAndClosingOneRestoresTheTimeScale)
