@@ -483,21 +483,6 @@ int64_t GameData::AverageCoinUpgradeCharacter() const
 	return TotalCoinUpgradeCharacterCurrent() / (static_cast<int64_t>(Data.listCharacterData.size()) + 1);
 }
 
-bool GameData::UpgradeCharacterWithCoin(int32_t id)
-{
-	CharacterData *character = GetCharacterData(id) ? FindCharacter(id) : nullptr;
-	if(!character || character->level == std::numeric_limits<int32_t>::max())
-		return false;
-	const int64_t price = GameConfig::GetCoinUpgradeChar(id, character->level);
-	// A character without a price sheet is not for sale; a free upgrade would never end.
-	if(price <= 0 || Data.Coin < price)
-		return false;
-	Data.LastCharacterUpgrade = id;
-	++character->level;
-	SetCoin(Data.Coin - price);
-	return true;
-}
-
 int64_t GameData::TotalDameOfAllCharacter() const
 {
 	int64_t total = 0;

@@ -45,6 +45,9 @@ public:
 	GameDataSave Data;
 	int32_t valueZombieInProgress = 1;
 	int32_t valueBossInProgress = 2;
+	// A character rescued in this level without being owned, waiting to be offered for
+	// keeps (-1: none). Not saved: the offer belongs to the level it was made in.
+	int32_t prepareToUnlockCharacterAdsID = -1;
 	std::shared_ptr<const CharacterConfig> charaterConfig;
 	std::shared_ptr<const ItemResourceData> itemResourceData;
 	std::shared_ptr<const BossConfig> bossConfig;
@@ -137,6 +140,15 @@ public:
 	void SetTimeSpineFree(std::string value) { Store(Data.timeSpinFree, std::move(value)); }
 	const std::string &TimeSpin() const { return Data.TimeSpin; }
 	void SetTimeSpin(std::string value) { Store(Data.TimeSpin, std::move(value)); }
+	ItemResourceType PendingSpinType() const { return static_cast<ItemResourceType>(Data.pendingSpinType); }
+	int64_t PendingSpinValue() const { return Data.pendingSpinValue; }
+	// Keeps (or, with None, clears) the spin reward waiting for its claim; one save.
+	void SetPendingSpin(ItemResourceType type, int64_t value)
+	{
+		Data.pendingSpinType = static_cast<int32_t>(type);
+		Data.pendingSpinValue = type == ItemResourceType::None ? 0 : value;
+		Save();
+	}
 	int32_t NumberSpin() const { return Data.numberSpin; }
 	void SetNumberSpin(int32_t value) { Store(Data.numberSpin, value); }
 	const std::string &TimeEvent() const { return Data.TimeEvent; }
@@ -231,11 +243,6 @@ public:
 	int64_t AverageCoinUpgradeCharacter() const;
 	// Sum of each owned character's first-row damage grown with its health coefficient.
 	int64_t TotalDameOfAllCharacter() const;
-	// The roster's coin upgrade of an owned character: when the coins cover the price of
-	// its next level, takes them, marks it the character upgraded last and raises its
-	// level by one, saved. False, with nothing changed, when it is not owned, has no
-	// price or the coins fall short. Posts nothing: the caller announces the new stats.
-	bool UpgradeCharacterWithCoin(int32_t id);
 
 protected:
 	void OnCreate() override;

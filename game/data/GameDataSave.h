@@ -117,6 +117,10 @@ struct GameDataSave {
 	float StartAngleSpin = 0.f;
 	std::string timeSpinFree = kDefaultTimeStamp;
 	std::string TimeSpin;
+	// The spin wheel's won segment while its reward panel waits for a claim (kind 0: none),
+	// so that closing the app there loses nothing.
+	int32_t pendingSpinType = 0;
+	int64_t pendingSpinValue = 0;
 	int32_t numberSpin = 0;
 	std::string timeEventFree = kDefaultTimeStamp;
 	std::string TimeEvent;
@@ -183,6 +187,8 @@ void GameDataSave::Fields(Self &self, Visit &&visit)
 	visit("StartAngleSpin", self.StartAngleSpin);
 	visit("timeSpinFree", self.timeSpinFree);
 	visit("TimeSpin", self.TimeSpin);
+	visit("pendingSpinType", self.pendingSpinType);
+	visit("pendingSpinValue", self.pendingSpinValue);
 	visit("numberSpin", self.numberSpin);
 	visit("timeEventFree", self.timeEventFree);
 	visit("TimeEvent", self.TimeEvent);

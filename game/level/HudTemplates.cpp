@@ -4,6 +4,7 @@
 #include "game/framework/PopupBody.h"
 #include "game/items/BuyItemPopup.h"
 #include "game/items/UseItemIngameSlotController.h"
+#include "game/roster/RosterTemplates.h"
 #include "game/level/CountdownContinue.h"
 #include "game/level/DarkModeControl.h"
 #include "game/level/GamePlayUI.h"
@@ -227,8 +228,9 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(tutorial, {0.5f, 0.2f}, {0.f, 0.f}, {900.f, 120.f});
 	hud.tutorialInforObject = &tutorial.Owner();
 	hud.tutorialInforText = &AddLabel(tutorial.Owner(), "", theme.fontNormal);
+	RosterTemplates::BuildHudRoster(scaler, face, hud);
 	engine::RectTransform &upgrade = Child(face, "tutUpgrade", false);
-	scaler.Add(upgrade, kBottom, {0.f, -420.f}, {800.f, 110.f});
+	scaler.Add(upgrade, kTop, {0.f, 540.f}, {800.f, 110.f});
 	AddLabel(upgrade.Owner(), "UPGRADE YOUR SQUAD!", theme.fontNormal, theme.highlight);
 	hud.tutUpgradeObject = &upgrade.Owner();
 

@@ -9,60 +9,16 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
 #include "game/rewards/DetailItemPopup.h"
+#include "game/rewards/RewardIconGraphic.h"
 
 namespace game {
-
-namespace {
-
-const engine::Colour kCoinColour = engine::Colour::Rgb(0xf5, 0xc2, 0x2b);
-const engine::Colour kCoinRim = engine::Colour::Rgb(0xc8, 0x8a, 0x12);
-const engine::Colour kDiamondColour = engine::Colour::Rgb(0x5c, 0xd6, 0xf2);
-const engine::Colour kTokenColour = engine::Colour::Rgb(0x9b, 0x7c, 0xf0);
-
-// The colour of an item kind's token, so that each item reads apart at a glance.
-engine::Colour TokenColour(ItemResourceType kind)
-{
-	switch(kind)
-	{
-	case ItemResourceType::Heal: return engine::Colour::Rgb(0x4c, 0xd9, 0x64);
-	case ItemResourceType::Shockware: return engine::Colour::Rgb(0xff, 0x8a, 0x3d);
-	case ItemResourceType::BlackHole: return engine::Colour::Rgb(0x6a, 0x3d, 0xc8);
-	case ItemResourceType::FreezeArea: return engine::Colour::Rgb(0x8e, 0xe3, 0xff);
-	case ItemResourceType::Shield: return engine::Colour::Rgb(0x3a, 0x7b, 0xd5);
-	case ItemResourceType::RocketRain: return engine::Colour::Rgb(0xe7, 0x4c, 0x3c);
-	case ItemResourceType::BigPowerUp: return engine::Colour::Rgb(0xff, 0xb3, 0x00);
-	case ItemResourceType::BigHpUp: return engine::Colour::Rgb(0xec, 0x40, 0x7a);
-	case ItemResourceType::ExtraIncome: return engine::Colour::Rgb(0x2e, 0xcc, 0x71);
-	default: return kTokenColour;
-	}
-}
-
-} // namespace
 
 engine::GameObject &RewardTemplates::AddIcon(engine::GameObject &parent, std::string name, ItemResourceType kind,
 	float size)
 {
 	engine::RectTransform &rect = engine::RectTransform::Create(parent, std::move(name));
 	rect.Place({0.5f, 0.5f}, {}, {size, size});
-	engine::Image &image = rect.Owner().AddComponent<engine::Image>();
-	image.SetRaycastTarget(false);
-	if(kind == ItemResourceType::Diamond)
-	{
-		image.SetShape(engine::ShapeKind::Rect);
-		image.SetColour(kDiamondColour);
-		rect.SetSizeDelta({size * 0.72f, size * 0.72f});
-		rect.SetLocalRotation(45.f);
-		return rect.Owner();
-	}
-	image.SetShape(engine::ShapeKind::Disc);
-	image.SetColour(kind == ItemResourceType::Coin ? kCoinColour : TokenColour(kind));
-	engine::RectTransform &rim = engine::RectTransform::Create(rect.Owner(), "rim");
-	rim.Stretch(size * 0.12f);
-	engine::Image &ring = rim.Owner().AddComponent<engine::Image>();
-	ring.SetShape(engine::ShapeKind::Ring);
-	ring.SetRingThickness(size * 0.06f);
-	ring.SetColour(kind == ItemResourceType::Coin ? kCoinRim : engine::Colour::White().WithAlpha(0.6f));
-	ring.SetRaycastTarget(false);
+	rect.Owner().AddComponent<RewardIconGraphic>().SetKind(kind);
 	return rect.Owner();
 }
 
@@ -110,6 +66,9 @@ void RewardTemplates::FillPanel(engine::GameObject &panel, ItemResourceType kind
 		const char *shown = kind == ItemResourceType::Coin ? "Coin" : kind == ItemResourceType::Diamond ? "Diamond" : "Other";
 		for(engine::Transform *child : slot->GetTransform().Children())
 			child->Owner().SetActive(child->Owner().Name() == shown);
+		if(engine::GameObject *other = slot->FindChild("Other"))
+			if(auto *icon = other->GetComponent<RewardIconGraphic>())
+				icon->SetKind(kind);
 	}
 	if(engine::GameObject *text = panel.FindChild("amount"))
 		if(auto *label = text->GetComponent<engine::Text>())

@@ -2,6 +2,7 @@
 
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
+#include "game/roster/CharacterRoster.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -146,7 +147,8 @@ int BalanceReport::SpendOnRoster(GameData &store)
 				cheapestPrice = price;
 			}
 		}
-		if(!cheapest || !store.UpgradeCharacterWithCoin(*cheapest))
+		// The same upgrade the roster's buttons buy, so the campaign pays what a player pays.
+		if(!cheapest || CharacterRoster::UpgradeWithCoin(*cheapest) != RosterResult::Done)
 			return upgrades;
 		++upgrades;
 	}

@@ -57,13 +57,14 @@ void GamePlayScene::Build(engine::Scene &scene)
 		{
 			bot.reviveButton = "RevivePopup/reviveBtn";
 			bot.screenButtons = {"LosePopup/getXCoinButton", "LosePopup/replayButton", "WinPopup/x2RewardBtn",
-				"NewUnlockItemPopup/claimButton", "GameplayMenu/playButton"};
+				"NewUnlockItemPopup/claimButton", "BoosterItemPopup/closeButton",
+				"SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};
 		}
 		else
 		{
 			bot.maxRevives = 0;
 			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
-				"GameplayMenu/playButton"};
+				"BoosterItemPopup/closeButton", "SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};
 		}
 		bot.itemButtons = {"GameplayMenu/itemSlot1", "GameplayMenu/itemSlot2", "GameplayMenu/itemSlot3"};
 	}

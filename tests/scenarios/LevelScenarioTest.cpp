@@ -299,6 +299,37 @@ TEST(LevelScenario, TheSquadFallsSilentUnderACoveringPopup)
 	EXPECT_FALSE(emitter->IsMuted());
 	engine.reset();
 	engine::Services::ResetAll();
+}
+
+// Once the first play is over, Play opens the booster choice; the bot closes it and the
+// level is played to its end.
+TEST(LevelScenario, AfterTheFirstPlayTheBotGoesThroughTheBoosterChoiceAndPlaysOn)
+{
+	test::TempFolder folder;
+	engine::Settings settings = LevelRun(1, 1);
+	settings.saveDir = folder.Path();
+	Watched first;
+	first.Play(settings);
+	ASSERT_EQ(first.summary.result, "win") << first.summary.ToJsonLine();
+
+	engine::LogCapture log;
+	engine::Settings next = LevelRun(2, 7);
+	next.saveDir = folder.Path();
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(next, folder.Path());
+	bool boosterShown = false;
+	engine::MainLoop(*engine).RunHeadless(20.f, [&] {
+		boosterShown |= game::CanvasManager::Exists() &&
+			game::CanvasManager::Instance().IsPopupShow(game::GlobalUIInfo::BoosterItemPopup);
+		return game::GameplayMenu::isGamePlay;
+	});
+	EXPECT_TRUE(boosterShown);
+	ASSERT_TRUE(game::GameplayMenu::isGamePlay);
+	const game::HeadlessRun::Summary summary = game::HeadlessRun::Run(*engine);
+	EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.ToJsonLine();
+	EXPECT_GT(summary.kills, 0);
+	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+	engine.reset();
+	engine::Services::ResetAll();
 	engine::Log::ResetOnce();
 }
 

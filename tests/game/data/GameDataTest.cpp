@@ -316,43 +316,6 @@ TEST_F(ProgressStore, EconomyFiguresFollowTheOwnedCharactersSheets)
 	EXPECT_EQ(store->TotalDameOfAllCharacter(), 10 + 25);
 }
 
-TEST_F(ProgressStore, ACoinUpgradeTakesTheLevelsPriceRaisesTheLevelAndSaves)
-{
-	// A fresh save: 150 coins and the Pistol at level 1, whose next level costs 100.
-	ASSERT_TRUE(store->UpgradeCharacterWithCoin(0));
-	EXPECT_EQ(store->GetCharacterData(0)->level, 2);
-	EXPECT_EQ(store->Coin(), 50);
-	EXPECT_EQ(store->TotalUsedCoin(), 100);
-	EXPECT_EQ(store->LastCharacterUpgrade(), 0);
-	EXPECT_EQ(Saved(), store->Data.ToJson());
-
-	// The price grows with the level; one coin short changes nothing, the exact price is enough.
-	const int64_t next = game::GameConfig::GetCoinUpgradeChar(0, 2);
-	EXPECT_GT(next, 100);
-	store->SetCoin(next - 1);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(0));
-	EXPECT_EQ(store->GetCharacterData(0)->level, 2);
-	EXPECT_EQ(store->Coin(), next - 1);
-	store->SetCoin(next);
-	EXPECT_TRUE(store->UpgradeCharacterWithCoin(0));
-	EXPECT_EQ(store->GetCharacterData(0)->level, 3);
-	EXPECT_EQ(store->Coin(), 0);
-
-	// Only owned characters are upgraded: the Gatling, then merely available, then owned.
-	store->SetCoin(10'000);
-	store->SetLastCharacterUpgrade(0);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(5));
-	store->SetCharacterAvailable(5);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(5));
-	EXPECT_EQ(store->Coin(), 10'000);
-	EXPECT_EQ(store->LastCharacterUpgrade(), 0);
-	store->UnlockCharacter(5);
-	EXPECT_TRUE(store->UpgradeCharacterWithCoin(5));
-	EXPECT_EQ(store->Coin(), 10'000 - 200);
-	EXPECT_EQ(store->LastCharacterUpgrade(), 5);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(42));
-}
-
 class RecordingSound : public game::SoundSettingsTarget {
 public:
 	void SetMusic(bool on) override { music = on; }

@@ -114,10 +114,11 @@ TEST(BalanceReport, ACampaignCarriesItsSaveAndSpendsBetweenLevels)
 		EXPECT_EQ(row.runs, 1) << row.level;
 		EXPECT_EQ(row.timeouts, 1) << row.level;
 	}
-	// 150 coins buy the Pistol's second level (100) and not its third.
+	// 150 coins buy the Pistol's second level (100) and not its third; meanwhile the
+	// HUD's cards unlock, at level 1, each character whose world the campaign reached.
 	EXPECT_DOUBLE_EQ(rows[0].rosterLevels, 1.0);
 	EXPECT_DOUBLE_EQ(rows[1].rosterLevels, 2.0);
-	EXPECT_DOUBLE_EQ(rows[8].rosterLevels, 2.0);
+	EXPECT_DOUBLE_EQ(rows[8].rosterLevels, 9.0);
 	EXPECT_DOUBLE_EQ(rows[0].gained, 0.0);
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -80,6 +80,8 @@ TEST(SettingPopup, InPlayPausesAndClosesThroughTheCountdownOrGoesHome)
 {
 	HomeWorld home(1);
 	ASSERT_TRUE(home.Tap("GameplayMenu/playButton"));
+	// The level starts when the booster choice that Play opens is closed.
+	ASSERT_TRUE(home.Tap("BoosterItemPopup/closeButton"));
 	ASSERT_TRUE(game::GameplayMenu::isGamePlay);
 	ASSERT_TRUE(home.Tap("GameplayMenu/settingButton"));
 	ASSERT_TRUE(home.Open());

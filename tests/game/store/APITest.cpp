@@ -11,6 +11,7 @@
 #include "support/DataTestEngine.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformInfo.h"
 #include "engine/platform/RemoteConfigClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -146,6 +147,9 @@ TEST_F(APITest, TheDevelopmentSwitchSimulatesRewardedAdsAndOffTheNetworkDecides)
 	StepSeconds(2.f);
 	EXPECT_EQ(answers, std::vector<bool>{false}) << "closed early: nothing granted";
 
+	// A release build has no development environment: the switch does nothing there.
+	if(!engine::PlatformInfo::IsDevelopment())
+		GTEST_SKIP() << "a release build ignores the switch";
 	api->DisableAdsFake = true;
 	answers.clear();
 	const size_t callsBefore = Ads().CallLog().size();
