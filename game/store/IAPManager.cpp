@@ -59,89 +59,30 @@ std::vector<std::pair<const std::string *, PackGrant>> GrantTable(const IAPManag
 	const remote::IAPConfig &c = LiveConfig();
 	const int64_t hx = CoinsFollowUpgrade();
 	const int64_t h = GameData::IsInstanceValid() ? GameData::I().HighestCoinUpgradeCharacterCurrent() : 0;
-	std::vector<std::pair<const std::string *, PackGrant>> rows;
-	const auto diamonds = [](int64_t amount) {
-		PackGrant g;
-		g.diamonds = amount;
-		return g;
+	const int64_t items = c.AmountItemInGameEvent;
+	// The starter pack grants the coins its offer shows, and the weapon support the rockets
+	// and heals its offer shows.
+	return {
+		{&store.removeAds, {.removeAds = true}},
+		{&store.buyCoinPack1, {.coins = hx}},
+		{&store.buyDiamondPack1, {.diamonds = c.AmountDiamonPack1}},
+		{&store.buyBagOfDiamondPack, {.diamonds = c.AmountBagOfDiamond}},
+		{&store.buyPileOfDiamondPack, {.diamonds = c.AmountPileOfDiamond}},
+		{&store.buyBoxOfDiamondPack, {.diamonds = c.AmountBoxOfDiamond}},
+		{&store.buyFineBoxOfDiamondPack, {.diamonds = c.AmountFineBoxOfDiamond}},
+		{&store.buyEpicBoxOfDiamondPack, {.diamonds = c.AmountEpicBoxOfDiamond}},
+		{&store.buySub, {.subscription = true, .removeAds = true, .toast = false}},
+		{&store.buyRemoveAdsPack, {.coins = hx, .diamonds = c.AmountDiamonPackRemoveAds, .removeAds = true}},
+		{&store.buyStarterPack, {.coins = c.AmountCoinPackStarter, .diamonds = c.AmountDiamonPackStarter, .heals = items,
+			.rockets = items, .removeAds = true, .starterSold = true, .updateItem = true}},
+		{&store.buyItemPack, {.heals = items / 2, .rockets = items / 2, .updateItem = true}},
+		{&store.buyRamboRecruit, {.coins = c.AmountCoinRamboPack, .diamonds = c.AmountDiamondRamboPack, .recruit = true,
+			.removeAds = true, .ramboSold = true}},
+		{&store.buyWeaponSupport, {.heals = engine::SaturatingMultiply(2, items),
+			.rockets = engine::SaturatingMultiply(2, items), .removeAds = true, .weaponSold = true, .updateItem = true}},
+		{&store.buyBillionnarePack, {.coins = engine::SaturatingMultiply(20, h), .diamonds = c.AmountDiamondBillionarePack,
+			.removeAds = true, .billionaireSold = true}},
 	};
-	{
-		PackGrant g;
-		g.removeAds = true;
-		rows.emplace_back(&store.removeAds, g);
-	}
-	{
-		PackGrant g;
-		g.coins = hx;
-		rows.emplace_back(&store.buyCoinPack1, g);
-	}
-	rows.emplace_back(&store.buyDiamondPack1, diamonds(c.AmountDiamonPack1));
-	rows.emplace_back(&store.buyBagOfDiamondPack, diamonds(c.AmountBagOfDiamond));
-	rows.emplace_back(&store.buyPileOfDiamondPack, diamonds(c.AmountPileOfDiamond));
-	rows.emplace_back(&store.buyBoxOfDiamondPack, diamonds(c.AmountBoxOfDiamond));
-	rows.emplace_back(&store.buyFineBoxOfDiamondPack, diamonds(c.AmountFineBoxOfDiamond));
-	rows.emplace_back(&store.buyEpicBoxOfDiamondPack, diamonds(c.AmountEpicBoxOfDiamond));
-	{
-		PackGrant g;
-		g.subscription = true;
-		g.removeAds = true;
-		g.toast = false;
-		rows.emplace_back(&store.buySub, g);
-	}
-	{
-		PackGrant g;
-		g.coins = hx;
-		g.diamonds = c.AmountDiamonPackRemoveAds;
-		g.removeAds = true;
-		rows.emplace_back(&store.buyRemoveAdsPack, g);
-	}
-	{
-		// The offer shows its coins, so the pack grants them.
-		PackGrant g;
-		g.coins = c.AmountCoinPackStarter;
-		g.diamonds = c.AmountDiamonPackStarter;
-		g.heals = c.AmountItemInGameEvent;
-		g.rockets = c.AmountItemInGameEvent;
-		g.removeAds = true;
-		g.starterSold = true;
-		g.updateItem = true;
-		rows.emplace_back(&store.buyStarterPack, g);
-	}
-	{
-		PackGrant g;
-		g.heals = c.AmountItemInGameEvent / 2;
-		g.rockets = c.AmountItemInGameEvent / 2;
-		g.updateItem = true;
-		rows.emplace_back(&store.buyItemPack, g);
-	}
-	{
-		PackGrant g;
-		g.coins = c.AmountCoinRamboPack;
-		g.diamonds = c.AmountDiamondRamboPack;
-		g.recruit = true;
-		g.removeAds = true;
-		g.ramboSold = true;
-		rows.emplace_back(&store.buyRamboRecruit, g);
-	}
-	{
-		// The offer shows rockets and heals, so the pack grants them.
-		PackGrant g;
-		g.heals = engine::SaturatingMultiply(2, c.AmountItemInGameEvent);
-		g.rockets = g.heals;
-		g.removeAds = true;
-		g.weaponSold = true;
-		g.updateItem = true;
-		rows.emplace_back(&store.buyWeaponSupport, g);
-	}
-	{
-		PackGrant g;
-		g.coins = engine::SaturatingMultiply(20, h);
-		g.diamonds = c.AmountDiamondBillionarePack;
-		g.removeAds = true;
-		g.billionaireSold = true;
-		rows.emplace_back(&store.buyBillionnarePack, g);
-	}
-	return rows;
 }
 
 // A pack whose own sold flag is set was granted already, even when the transaction list
