@@ -39,6 +39,7 @@ std::string CommandLineUsage()
 		"                         campaign, and print the tables\n"
 		"  --seeds K              runs per level of --balance (default 5)\n"
 		"  --ads OUTCOME          outcome of every simulated ad: completed, closed, failed or noshow\n"
+		"  --store OUTCOME        outcome of every simulated purchase: success, cancel, fail or pending\n"
 		"  --remote-config SRC    remote configuration from a URL or a local file\n"
 		"  --offline              behave as if the network could not be reached\n"
 		"  --check-data [DIR]     check every data file (of DIR, or the assets folder) and quit;\n"
@@ -191,6 +192,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 			if(v != "completed" && v != "closed" && v != "failed" && v != "noshow")
 				return fail("--ads takes completed, closed, failed or noshow, not '" + v + "'");
 			s.adsOutcome = v;
+		}
+		else if(arg == "--store")
+		{
+			if(!value(v))
+				return fail("--store needs an outcome");
+			if(v != "success" && v != "cancel" && v != "fail" && v != "pending")
+				return fail("--store takes success, cancel, fail or pending, not '" + v + "'");
+			s.storeOutcome = v;
 		}
 		else
 			return fail("unknown option '" + arg + "'");

@@ -20,6 +20,7 @@ struct Settings {
 	std::string screenName;            // screen the screenshot opens over the home ("home": none)
 	std::string remoteConfigSource;    // empty: shipped defaults only; URL or file path
 	std::string adsOutcome = "completed";
+	std::string storeOutcome = "success";  // every simulated purchase of a run without a window
 	std::optional<int> level;          // level to open (headless runs)
 	bool autoplay = false;
 	float maxSeconds = 600.f;          // headless runs stop after this much game time

@@ -86,7 +86,9 @@ PlatformServices::PlatformServices(Engine &engine, PlatformOptions options)
 
 	SimulatedStoreOptions storeOptions;
 	storeOptions.window = options.window;
-	store = std::make_unique<SimulatedStore>(engine.MainQueue(), *textStorage, LoadCatalogue(), now, storeOptions);
+	if(auto outcome = ParseStoreOutcomeSetting(engine.GetSettings().storeOutcome))
+		storeOptions.defaultOutcome = *outcome;
+	ReplaceStore(storeOptions);
 
 	if(options.analyticsFile && !saveFolder.empty())
 		analytics.AddSink(std::make_shared<JsonLinesAnalyticsSink>(
@@ -121,6 +123,15 @@ PlatformServices::~PlatformServices()
 	http->Shutdown();
 }
 
+void PlatformServices::ReplaceStore(const SimulatedStoreOptions &options)
+{
+	store.reset();
+	// The store account outlives the run: its purchase times and subscription expiries
+	// are calendar instants.
+	const RealSecondsSource calendar = [this] { return static_cast<double>(wallClock->NowEpochSeconds()); };
+	store = std::make_unique<SimulatedStore>(engine.MainQueue(), *textStorage, LoadCatalogue(), calendar, options);
+}
+
 PlatformServices *PlatformServices::Of(Engine &engine) { return engine.FindSystem<PlatformServices>(); }
 
 double PlatformServices::RealSeconds() const { return static_cast<double>(engine.Time().RealMicros()) / 1e6; }
@@ -130,6 +141,7 @@ void PlatformServices::OnPhase(FramePhase phase, const FrameTime &time)
 	if(phase == FramePhase::Input)
 	{
 		ads->Update(time.realDelta);
+		store->Update(time.realDelta);
 		remoteConfig->Update();
 	}
 	else if(phase == FramePhase::AfterEndFrame)

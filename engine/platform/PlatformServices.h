@@ -58,6 +58,9 @@ public:
 	RemoteConfigClient &RemoteConfig() { return *remoteConfig; }
 	SimulatedAds &Ads() { return *ads; }
 	SimulatedStore &Store() { return *store; }
+	// A new store over the same account files, behaving as told (tests of a store that
+	// starts late, fails or never answers). Whatever used the old one must start again.
+	void ReplaceStore(const SimulatedStoreOptions &options);
 	AnalyticsHub &Analytics() { return analytics; }
 	AppLifecycle &Lifecycle() { return lifecycle; }
 	Haptics &GetHaptics() { return haptics; }

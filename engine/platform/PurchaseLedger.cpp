@@ -57,6 +57,8 @@ std::optional<std::vector<LedgerEntry>> ParseEntries(const std::string &text, in
 		entry.state = confirmed ? TransactionState::Confirmed : TransactionState::Pending;
 		if(item.contains("time") && item["time"].is_number())
 			entry.time = item["time"].get<double>();
+		if(item.contains("expires") && item["expires"].is_number())
+			entry.expires = item["expires"].get<double>();
 		entries.push_back(std::move(entry));
 	}
 	return entries;
@@ -132,7 +134,13 @@ bool PurchaseLedger::Save()
 	doc["next"] = next;
 	nlohmann::ordered_json list = nlohmann::ordered_json::array();
 	for(const LedgerEntry &entry : entries)
-		list.push_back({{"id", entry.id}, {"product", entry.product}, {"state", StateName(entry.state)}, {"time", entry.time}});
+	{
+		nlohmann::ordered_json item = {{"id", entry.id}, {"product", entry.product}, {"state", StateName(entry.state)},
+			{"time", entry.time}};
+		if(entry.expires > 0.0)
+			item["expires"] = entry.expires;
+		list.push_back(std::move(item));
+	}
 	doc["transactions"] = std::move(list);
 	if(storage.WriteAtomic(kFileName, doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace)))
 		return true;

@@ -15,7 +15,8 @@ struct LedgerEntry {
 	std::string id;
 	std::string product;
 	TransactionState state = TransactionState::Pending;
-	double time = 0.0;   // real seconds of the purchase
+	double time = 0.0;      // epoch seconds of the purchase
+	double expires = 0.0;   // subscriptions: epoch seconds the paid period ends; 0 otherwise
 };
 
 // The simulated store's record of every purchase, in "purchases.json" (written

@@ -20,12 +20,26 @@ std::optional<PurchaseFailureReason> FailureOf(PurchaseOutcome outcome)
 		case PurchaseOutcome::PaymentDeclined: return PurchaseFailureReason::PaymentDeclined;
 		case PurchaseOutcome::ProductUnavailable: return PurchaseFailureReason::ProductUnavailable;
 		case PurchaseOutcome::Success:
-		case PurchaseOutcome::Pending: break;
+		case PurchaseOutcome::Pending:
+		case PurchaseOutcome::Duplicate: break;
 	}
 	return std::nullopt;
 }
 
 } // namespace
+
+std::optional<PurchaseOutcome> ParseStoreOutcomeSetting(std::string_view text)
+{
+	if(text == "success")
+		return PurchaseOutcome::Success;
+	if(text == "cancel")
+		return PurchaseOutcome::UserCancelled;
+	if(text == "fail")
+		return PurchaseOutcome::PaymentDeclined;
+	if(text == "pending")
+		return PurchaseOutcome::Pending;
+	return std::nullopt;
+}
 
 SimulatedStore::SimulatedStore(MainThreadQueue &queue, TextStorage &storage, StoreCatalogue catalogue,
 	RealSecondsSource now, SimulatedStoreOptions options)
@@ -41,6 +55,7 @@ void SimulatedStore::Initialize(std::vector<ProductDef> declared, PurchaseListen
 {
 	listener = &target;
 	initialized = false;
+	lateLeft = -1.0;
 	confirmation.reset();
 	products.clear();
 	for(ProductDef &def : declared)
@@ -64,11 +79,35 @@ void SimulatedStore::Initialize(std::vector<ProductDef> declared, PurchaseListen
 		products.push_back(std::move(product));
 	}
 
-	std::weak_ptr<int> alive = lifetime;
-	PurchaseListener *to = &target;
-	const bool anyAvailable = std::any_of(products.begin(), products.end(), [](const Product &p) { return p.available; });
 	if(options.initialisation == StoreInitialisation::Never)
 		return;
+	if(options.initialisation == StoreInitialisation::Late)
+	{
+		lateLeft = options.lateSeconds;
+		return;
+	}
+	AnswerInitialisation();
+}
+
+void SimulatedStore::Update(double realDelta)
+{
+	if(lateLeft < 0.0)
+		return;
+	lateLeft -= realDelta;
+	if(lateLeft <= 0.0)
+	{
+		lateLeft = -1.0;
+		AnswerInitialisation();
+	}
+}
+
+void SimulatedStore::AnswerInitialisation()
+{
+	std::weak_ptr<int> alive = lifetime;
+	PurchaseListener *to = listener;
+	if(!to)
+		return;
+	const bool anyAvailable = std::any_of(products.begin(), products.end(), [](const Product &p) { return p.available; });
 	if(options.initialisation == StoreInitialisation::Failure || !anyAvailable)
 	{
 		const InitializationFailureReason reason = options.initialisation == StoreInitialisation::Failure
@@ -153,7 +192,7 @@ void SimulatedStore::InitiatePurchase(std::string_view productId)
 PurchaseOutcome SimulatedStore::ScriptedOutcome(std::string_view productId) const
 {
 	auto it = script.find(productId);
-	return it == script.end() ? PurchaseOutcome::Success : it->second;
+	return it == script.end() ? options.defaultOutcome : it->second;
 }
 
 const Product *SimulatedStore::TakeConfirmation()
@@ -177,6 +216,12 @@ void SimulatedStore::Cancel()
 		PostFailure(*product, PurchaseFailureReason::UserCancelled);
 }
 
+void SimulatedStore::Answer(PurchaseOutcome outcome)
+{
+	if(const Product *product = TakeConfirmation())
+		Proceed(*product, outcome);
+}
+
 void SimulatedStore::Proceed(const Product &product, PurchaseOutcome outcome)
 {
 	if(std::optional<PurchaseFailureReason> failure = FailureOf(outcome))
@@ -185,13 +230,20 @@ void SimulatedStore::Proceed(const Product &product, PurchaseOutcome outcome)
 		return;
 	}
 	const std::string id = ledger.NextTransactionId();
+	const double paidAt = now();
+	const double expires = product.type == ProductType::Subscription ? paidAt + product.periodDays * kSecondsPerDay : 0.0;
 	// Recorded before anything is delivered, so a purchase interrupted from here on is
 	// redelivered at the next start.
-	ledger.Add(LedgerEntry{id, product.id, TransactionState::Pending, now()});
-	if(outcome == PurchaseOutcome::Success)
-		PostDelivery(id, false);
-	else
+	ledger.Add(LedgerEntry{id, product.id, TransactionState::Pending, paidAt, expires});
+	if(outcome == PurchaseOutcome::Pending)
+	{
 		Log::Info("store: " + product.id + " is waiting for its payment (" + id + ")");
+		return;
+	}
+	PostDelivery(id, false);
+	// A store may hand the same transaction over twice; the game must grant it once.
+	if(outcome == PurchaseOutcome::Duplicate)
+		PostDelivery(id, true);
 }
 
 void SimulatedStore::PostDelivery(const std::string &transactionId, bool restoring)
@@ -262,7 +314,36 @@ void SimulatedStore::ConfirmPendingPurchase(std::string_view transactionId)
 
 bool SimulatedStore::IsLive(const LedgerEntry &entry, const Product &product) const
 {
-	return now() < entry.time + product.periodDays * kSecondsPerDay;
+	// Entries written before the ledger kept the expiry count their period from the purchase.
+	const double expires = entry.expires > 0.0 ? entry.expires : entry.time + product.periodDays * kSecondsPerDay;
+	return now() < expires;
+}
+
+bool SimulatedStore::Owns(std::string_view productId) const
+{
+	const Product *product = Find(productId);
+	if(!product || product->type == ProductType::Consumable)
+		return false;
+	for(const LedgerEntry &entry : ledger.Entries())
+		if(entry.product == productId && entry.state == TransactionState::Confirmed
+			&& (product->type == ProductType::NonConsumable || IsLive(entry, *product)))
+			return true;
+	return false;
+}
+
+std::optional<double> SimulatedStore::SubscriptionExpiry(std::string_view productId) const
+{
+	const Product *product = Find(productId);
+	if(!product || product->type != ProductType::Subscription)
+		return std::nullopt;
+	std::optional<double> latest;
+	for(const LedgerEntry &entry : ledger.Entries())
+		if(entry.product == productId && entry.state == TransactionState::Confirmed)
+		{
+			const double expires = entry.expires > 0.0 ? entry.expires : entry.time + product->periodDays * kSecondsPerDay;
+			latest = latest ? std::max(*latest, expires) : expires;
+		}
+	return latest;
 }
 
 void SimulatedStore::RestoreTransactions(std::function<void(bool)> done)

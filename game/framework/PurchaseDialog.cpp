@@ -10,6 +10,7 @@
 #include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{900.f, 640.f};
+constexpr engine::Vec2 kPanelSize{900.f, 820.f};
 
 } // namespace
 
@@ -48,16 +49,36 @@ void PurchaseDialog::OnCreate()
 	const PopupParts parts = PopupBody::Build(rect.Owner(), "Purchase", kPanelSize, nullptr, false);
 	const engine::Theme &theme = PopupBody::ThemeOf(Owner());
 	engine::GameObject &panel = parts.panel->Owner();
-	question = &PopupBody::AddText(panel, "question", {}, theme.fontLarge, {0.5f, 0.45f}, {},
-		{kPanelSize.x - 2.f * theme.padding, 220.f});
+	question = &PopupBody::AddText(panel, "question", {}, theme.fontLarge, {0.5f, 0.f}, {0.f, 170.f},
+		{kPanelSize.x - 2.f * theme.padding, 200.f});
+	// The four ways a store purchase can end, as the tester chooses.
+	struct Choice {
+		const char *name;
+		const char *label;
+		engine::PurchaseOutcome outcome;
+		engine::Vec2 anchor;
+		float row;
+	};
 	const engine::Vec2 buttonSize{(kPanelSize.x - 3.f * theme.padding) / 2.f, theme.buttonHeight};
-	engine::Button &cancel = PopupBody::AddButton(panel, "cancelBtn", "Cancel", {0.f, 1.f},
-		{theme.padding, -theme.padding}, buttonSize);
-	cancel.AddListener([this] { Answer(false); });
-	cancel.Owner().AddComponent<engine::AndroidBackButton>();
-	engine::Button &confirm = PopupBody::AddButton(panel, "confirmBtn", "Confirm", {1.f, 1.f},
-		{-theme.padding, -theme.padding}, buttonSize);
-	confirm.AddListener([this] { Answer(true); });
+	const Choice choices[] = {
+		{"declineBtn", "Card declined", engine::PurchaseOutcome::PaymentDeclined, {0.f, 1.f}, 1.f},
+		{"laterBtn", "Pay later", engine::PurchaseOutcome::Pending, {1.f, 1.f}, 1.f},
+		{"cancelBtn", "Cancel", engine::PurchaseOutcome::UserCancelled, {0.f, 1.f}, 0.f},
+		{"confirmBtn", "Pay", engine::PurchaseOutcome::Success, {1.f, 1.f}, 0.f},
+	};
+	for(const Choice &choice : choices)
+	{
+		const float x = choice.anchor.x == 0.f ? theme.padding : -theme.padding;
+		const float y = -theme.padding - choice.row * (buttonSize.y + theme.spacing);
+		engine::Button &button = PopupBody::AddButton(panel, choice.name, choice.label, choice.anchor, {x, y}, buttonSize);
+		const engine::PurchaseOutcome outcome = choice.outcome;
+		button.AddListener([this, outcome] { Answer(outcome); });
+		if(outcome == engine::PurchaseOutcome::UserCancelled)
+			button.Owner().AddComponent<engine::AndroidBackButton>();
+		if(outcome == engine::PurchaseOutcome::Success)
+			if(engine::Image *face = button.Owner().GetComponent<engine::Image>())
+				face->SetColour(engine::Colour::Rgb(0x3c, 0xc4, 0x6b));   // the buy colour
+	}
 	dialog = rect.Owner().GetHandle();
 }
 
@@ -79,14 +100,14 @@ void PurchaseDialog::Refresh()
 		object->SetActive(true);
 }
 
-void PurchaseDialog::Answer(bool confirm)
+void PurchaseDialog::Answer(engine::PurchaseOutcome outcome)
 {
 	if(!store)
 		return;
-	if(confirm)
-		store->Confirm();
-	else
+	if(outcome == engine::PurchaseOutcome::UserCancelled)
 		store->Cancel();
+	else
+		store->Answer(outcome);
 	Refresh();
 }
 

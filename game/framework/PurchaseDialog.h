@@ -1,20 +1,20 @@
 #pragma once
 
+#include "engine/platform/SimulatedStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
 class Scene;
-class SimulatedStore;
 class Text;
 } // namespace engine
 
 namespace game {
 
 // The store's confirmation dialog of a window run: while the simulated store waits for
-// the player's answer it shows "Buy <title> for <price>?" with Confirm and Cancel (Cancel
-// also takes the back key) over everything but an ad, and takes every tap below it.
+// the player's answer it shows "Buy <title> for <price>?" and lets the tester end the
+// purchase as a store can: Pay, Cancel (also the back key), Card declined or Pay later over everything but an ad, and takes every tap below it.
 // Lives on a persistent root for the whole run; without the platform services it logs
 // once and stays hidden.
 class PurchaseDialog : public engine::Component {
@@ -32,7 +32,7 @@ protected:
 
 private:
 	void Refresh();
-	void Answer(bool confirm);
+	void Answer(engine::PurchaseOutcome outcome);
 
 	engine::SimulatedStore *store = nullptr;
 	engine::Handle<engine::GameObject> dialog;

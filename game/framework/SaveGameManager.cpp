@@ -7,6 +7,7 @@
 #include "engine/data/Json.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -78,6 +79,13 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup)
 		engine::Log::Once("save-unconfigured", engine::LogLevel::Error, "save service used before its files were set");
 		return false;
 	}
+	if(batchDepth > 0)
+	{
+		batchMandatory |= mandatory;
+		batchOptional |= optional;
+		batchBackup |= hasBackup;
+		return true;
+	}
 	bool ok = true;
 	if(mandatory)
 		ok &= SaveRegistry(mandatoryRecords, kMandatoryFile, hasBackup);
@@ -129,6 +137,44 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 			text = engine::JsonDocument::Serialise((*result.records)[name]);
 		record->SetData(text);
 	}
+}
+
+void SaveGameManager::BeginBatch() { ++batchDepth; }
+
+bool SaveGameManager::EndBatch()
+{
+	if(batchDepth == 0)
+		return true;
+	if(--batchDepth > 0)
+		return true;
+	const bool mandatory = std::exchange(batchMandatory, false);
+	const bool optional = std::exchange(batchOptional, false);
+	const bool backup = std::exchange(batchBackup, false);
+	if(!mandatory && !optional)
+		return true;
+	return Save(mandatory, optional, backup);
+}
+
+void SaveGameManager::LoadRecord(ISaveData &record)
+{
+	if(!files)
+	{
+		engine::Log::Once("save-unconfigured", engine::LogLevel::Error, "save service used before its files were set");
+		return;
+	}
+	const auto load = [&](Registry &registry, std::string_view file) {
+		for(auto &[name, entry] : registry)
+			if(entry == &record)
+			{
+				const engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key);
+				record.SetData(result.records && result.records->contains(name) ? (*result.records)[name].dump()
+					: std::string());
+				return true;
+			}
+		return false;
+	};
+	if(!load(mandatoryRecords, kMandatoryFile))
+		load(optionalRecords, kOptionalFile);
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional, bool notification)

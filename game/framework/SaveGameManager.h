@@ -40,6 +40,16 @@ public:
 	// Reads the chosen registries, gives every record its text, then (with notification)
 	// calls OnAllDataLoaded on each.
 	void Load(bool mandatory, bool optional, bool notification);
+	// Gives one registered record its text from its file, leaving the other records alone
+	// (a record registered after the progress store has loaded).
+	void LoadRecord(ISaveData &record);
+
+	// Between these two, saves are only noted; EndBatch writes what they asked for in one
+	// write per file, so changes that belong together (a purchase's grant and its
+	// transaction id) reach the disk together or not at all. Batches nest; EndBatch of the
+	// outermost returns whether that write succeeded.
+	void BeginBatch();
+	bool EndBatch();
 
 	// What the last load of the mandatory registry found.
 	bool LoadedFromBackup() const { return loadedFromBackup; }
@@ -70,6 +80,10 @@ private:
 	bool startedFresh = false;
 	FileState mandatoryFile;
 	FileState optionalFile;
+	int batchDepth = 0;
+	bool batchMandatory = false;
+	bool batchOptional = false;
+	bool batchBackup = false;
 };
 
 } // namespace game

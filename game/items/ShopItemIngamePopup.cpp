@@ -146,7 +146,7 @@ void ShopItemIngamePopup::BuyWithDiamondButtonClick()
 	{
 		if(CanvasManager::Exists() && GetEngine().GetTemplates().HasTemplate(
 			CanvasManager::Instance().DataPath() + std::string(GlobalUIInfo::IAPShopPopup)))
-			CanvasManager::Instance().Push(GlobalUIInfo::IAPShopPopup);
+			CanvasManager::Instance().Push(GlobalUIInfo::IAPShopPopup, {std::any(2)});   // its diamonds page
 		else if(ToastMgr::Exists())
 			ToastMgr::Instance().Show(std::string(ItemPurchase::kNotEnoughDiamonds));
 		return;

@@ -3,9 +3,6 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
 #include "game/items/BuyItemPopup.h"
-#include "game/items/ItemIngameBuySlotController.h"
-#include "game/items/ItemIngameEquipSlotController.h"
-#include "game/items/ShopItemIngamePopup.h"
 #include "game/items/UseItemIngameSlotController.h"
 #include "game/roster/RosterTemplates.h"
 #include "game/level/CountdownContinue.h"
@@ -343,61 +340,6 @@ void RegisterGameplayMenu(engine::Engine &engine)
 		});
 }
 
-void RegisterShop(engine::Engine &engine)
-{
-	engine.GetTemplates().RegisterTemplate(
-		std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::ShopItemIngamePopup),
-		[](engine::GameObject &root, const engine::TemplateArgs &) {
-			ShopItemIngamePopup &shop = root.AddComponent<ShopItemIngamePopup>();
-			shop._UILayer = eUILayer::Popup;
-			const engine::Theme &theme = PopupBody::ThemeOf(root);
-			const PopupParts parts = PopupBody::Build(root, "ITEMS", {960.f, 1300.f}, &shop);
-			shop.closeButton = parts.closeButton;
-			engine::GameObject &panel = parts.panel->Owner();
-			engine::RectTransform &icon = Child(panel, "iconSelected");
-			icon.Place({0.5f, 0.f}, {0.f, 260.f}, {220.f, 220.f});
-			shop.iconItemSelected = &AddImage(icon.Owner(), engine::ShapeKind::RoundedRect, Colour::White(), 30.f);
-			shop.txtItemName = &PopupBody::AddText(panel, "name", "", theme.fontLarge, {0.5f, 0.f}, {0.f, 420.f}, {800.f, 80.f});
-			shop.txtAmount = &PopupBody::AddText(panel, "amount", "", theme.fontNormal, {0.5f, 0.f}, {0.f, 500.f}, {800.f, 60.f});
-			const ItemIngameType kinds[2] = {ItemIngameType::Heal, ItemIngameType::RocketRain};
-			for(int i = 0; i < 2; ++i)
-			{
-				engine::Button &button = PopupBody::AddButton(panel, "buy" + std::to_string(i), "",
-					{0.5f, 0.f}, {-180.f + 360.f * static_cast<float>(i), 680.f}, {300.f, 200.f});
-				ItemIngameBuySlotController &slot = button.Owner().AddComponent<ItemIngameBuySlotController>();
-				slot.itemType = kinds[i];
-				slot.btnSelect = &button;
-				engine::RectTransform &slotIcon = Child(button.Owner(), "icon");
-				slotIcon.Place({0.5f, 0.5f}, {0.f, -20.f}, {110.f, 110.f});
-				slot.iconImage = &AddImage(slotIcon.Owner(), engine::ShapeKind::RoundedRect, Colour::White(), 16.f);
-				slot.txtAmountItem = &PopupBody::AddText(button.Owner(), "amount", "0", theme.fontNormal, {0.5f, 1.f},
-					{0.f, -30.f}, {260.f, 50.f});
-				shop.listItemIngameBuySlot.push_back(&slot);
-			}
-			for(int i = 0; i < 2; ++i)
-			{
-				engine::Button &button = PopupBody::AddButton(panel, "equip" + std::to_string(i), "",
-					{0.5f, 0.f}, {-180.f + 360.f * static_cast<float>(i), 900.f}, {200.f, 160.f});
-				ItemIngameEquipSlotController &slot = button.Owner().AddComponent<ItemIngameEquipSlotController>();
-				slot.slotID = i;
-				slot.equipButton = &button;
-				engine::RectTransform &mark = Child(button.Owner(), "highlight", false);
-				mark.Stretch(-8.f);
-				AddImage(mark.Owner(), engine::ShapeKind::RoundedRect, theme.highlight.WithAlpha(0.4f), 20.f);
-				slot.eqObject = &mark.Owner();
-				engine::RectTransform &slotIcon = Child(button.Owner(), "icon", false);
-				slotIcon.Place({0.5f, 0.5f}, {0.f, -10.f}, {90.f, 90.f});
-				slot.iconImage = &AddImage(slotIcon.Owner(), engine::ShapeKind::RoundedRect, Colour::White(), 14.f);
-				slot.amountItemText = &PopupBody::AddText(button.Owner(), "amount", "", theme.fontSmall, {0.5f, 1.f},
-					{0.f, -20.f}, {180.f, 40.f});
-				shop.listItemIngameEquipSlot.push_back(&slot);
-			}
-			shop.buyDiamondBtn = &PopupBody::AddButton(panel, "buyDiamond", "", {0.5f, 1.f}, {-200.f, -90.f}, {340.f, 140.f});
-			shop.txtPriceDiamond = shop.buyDiamondBtn->Owner().GetComponentInChildren<engine::Text>(true);
-			shop.buyAdsBtn = &PopupBody::AddButton(panel, "buyAds", "FREE (AD)", {0.5f, 1.f}, {200.f, -90.f}, {340.f, 140.f});
-		});
-}
-
 void RegisterBuyItem(engine::Engine &engine)
 {
 	engine.GetTemplates().RegisterTemplate(std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::BuyItemPopup),
@@ -430,7 +372,6 @@ void RegisterBuyItem(engine::Engine &engine)
 void HudTemplates::Register(engine::Engine &engine)
 {
 	RegisterGameplayMenu(engine);
-	RegisterShop(engine);
 	RegisterBuyItem(engine);
 }
 

@@ -9,8 +9,7 @@ namespace game {
 
 class DarkModeControl;
 
-// The templates of the gameplay menu with its HUD, the item shop and the item purchase
-// popup, all drawn from the UI theme's shapes; and the darkness mask of dark levels.
+// The templates of the gameplay menu with its HUD and the item purchase popup, all drawn from the UI theme's shapes; and the darkness mask of dark levels.
 // Stateless.
 class HudTemplates {
 public:

@@ -15,6 +15,7 @@
 #include "game/rewards/RewardScreenTemplates.h"
 #include "game/squad/SquadTemplates.h"
 #include "game/squad/CharacterTemplates.h"
+#include "game/store/StoreTemplates.h"
 #include "game/squad/RigLibrary.h"
 #include "game/shell/EngineTestScene.h"
 #include "game/shell/GalleryScene.h"
@@ -90,6 +91,7 @@ void Register(engine::Engine &engine)
 	RosterTemplates::Register(engine);
 	GamePlayScene::Register(engine);
 	HudTemplates::Register(engine);
+	StoreTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
 	RewardScreenTemplates::Register(engine);

@@ -19,6 +19,7 @@
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
 #include "game/store/API.h"
+#include "game/store/IAPManager.h"
 #include "game/store/TrackingManager.h"
 
 namespace game {
@@ -39,6 +40,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	scene.MarkPersistent(root);
 	// First, so that whatever the other services report from their start reaches analytics.
 	root.AddComponent<TrackingManager>();
+	// Before the progress store, whose load then reads the purchases' granted transactions too.
+	root.AddComponent<IAPManager>();
 	root.AddComponent<GameData>(catalog);
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();

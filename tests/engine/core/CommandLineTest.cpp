@@ -31,6 +31,16 @@ TEST(CommandLine, ReadsAHeadlessAutoplayRun)
 	EXPECT_EQ(balance.settings.balanceSeeds, 3);
 }
 
+TEST(CommandLine, TheStoreOutcomeIsOneOfFour)
+{
+	EXPECT_EQ(Parse({}).settings.storeOutcome, "success");
+	EXPECT_EQ(Parse({"--store", "pending"}).settings.storeOutcome, "pending");
+	const auto bad = Parse({"--store", "free"});
+	EXPECT_TRUE(bad.exit);
+	EXPECT_EQ(bad.exitCode, 2);
+	EXPECT_TRUE(Parse({"--store"}).exit);
+}
+
 TEST(CommandLine, AScreenshotCanOpenAScreenFirst)
 {
 	const auto r = Parse({"--screenshot", "a.png", "--screen", "Popup/SettingPopup"});

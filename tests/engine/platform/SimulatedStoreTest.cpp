@@ -17,9 +17,9 @@ using engine::PurchaseFailureReason;
 using engine::PurchaseOutcome;
 using engine::PurchaseProcessingResult;
 
-const std::string kCoins = "com.squadfall.game.coinpack1";
-const std::string kRemoveAds = "com.squadfall.game.removeads";
-const std::string kWeekly = "com.squadfall.game.weeklysubscription";
+const std::string kCoins = "com.squadfall.game.coin_pack";
+const std::string kRemoveAds = "com.squadfall.game.remove_ads";
+const std::string kWeekly = "com.squadfall.game.sub";
 
 engine::StoreCatalogue ShippedCatalogue()
 {
@@ -238,6 +238,70 @@ TEST_F(SimulatedStoreTest, ADamagedLedgerIsKeptAsideAndIdsAreNeverReused)
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 	store->InitiatePurchase(kCoins);
 	EXPECT_EQ(Drained(), std::vector<std::string>{"deliver " + kCoins + " sim-3"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimulatedStoreTest, ALateStoreAnswersOnceItsTimeHasPassed)
+{
+	engine::SimulatedStoreOptions late;
+	late.initialisation = engine::StoreInitialisation::Late;
+	late.lateSeconds = 1.0;
+	EXPECT_TRUE(Start(late).empty());
+	store->Update(0.6);
+	queue.Drain();
+	EXPECT_FALSE(store->IsInitialized());
+	store->Update(0.6);
+	EXPECT_EQ(Drained(), std::vector<std::string>{"ready"});
+	store->Update(5.0);
+	EXPECT_TRUE(Drained().empty()) << "answered once";
+}
+
+TEST_F(SimulatedStoreTest, ADuplicateHandsTheSameTransactionOverTwice)
+{
+	Start();
+	store->ScriptPurchase(kRemoveAds, PurchaseOutcome::Duplicate);
+	store->InitiatePurchase(kRemoveAds);
+	EXPECT_EQ(Drained(), (std::vector<std::string>{"deliver " + kRemoveAds + " sim-1", "deliver " + kRemoveAds + " sim-1"}));
+	EXPECT_EQ(store->Ledger().Entries().size(), 1u);
+}
+
+TEST_F(SimulatedStoreTest, TheAccountKeepsOwnedProductsAndTheSubscriptionExpiryAcrossStarts)
+{
+	Start();
+	store->InitiatePurchase(kRemoveAds);
+	store->InitiatePurchase(kWeekly);
+	store->InitiatePurchase(kCoins);
+	Drained();
+	Start();
+	EXPECT_TRUE(store->Owns(kRemoveAds));
+	EXPECT_TRUE(store->Owns(kWeekly));
+	EXPECT_FALSE(store->Owns(kCoins)) << "a consumable is used up";
+	ASSERT_TRUE(store->SubscriptionExpiry(kWeekly));
+	EXPECT_EQ(*store->SubscriptionExpiry(kWeekly), now + 7 * 86'400.0);
+	now += 7 * 86'400.0;
+	EXPECT_FALSE(store->Owns(kWeekly));
+
+	// The window's dialog chooses the outcome.
+	Start({true});
+	store->InitiatePurchase(kCoins);
+	store->Answer(PurchaseOutcome::PaymentDeclined);
+	EXPECT_EQ(Drained(), std::vector<std::string>{"failed " + kCoins + " PaymentDeclined"});
+	store->InitiatePurchase(kCoins);
+	store->Answer(PurchaseOutcome::Pending);
+	EXPECT_TRUE(Drained().empty());
+	EXPECT_EQ(Start(), (std::vector<std::string>{"ready", "deliver " + kCoins + " sim-4"}));
+}
+
+TEST(StoreOutcomeSetting, TheCommandLineNamesReadAsOutcomes)
+{
+	EXPECT_EQ(engine::ParseStoreOutcomeSetting("success"), PurchaseOutcome::Success);
+	EXPECT_EQ(engine::ParseStoreOutcomeSetting("cancel"), PurchaseOutcome::UserCancelled);
+	EXPECT_EQ(engine::ParseStoreOutcomeSetting("fail"), PurchaseOutcome::PaymentDeclined);
+	EXPECT_EQ(engine::ParseStoreOutcomeSetting("pending"), PurchaseOutcome::Pending);
+	EXPECT_FALSE(engine::ParseStoreOutcomeSetting("free"));
 }
 
 } // namespace

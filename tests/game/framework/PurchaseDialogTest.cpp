@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char *kCoinPack = "com.squadfall.game.coinpack1";
+constexpr const char *kCoinPack = "com.squadfall.game.coin_pack";
 
 // Writes what the store tells the game as lines.
 class Recorder : public engine::PurchaseListener {
@@ -34,7 +34,7 @@ public:
 	}
 };
 
-enum class Answer { TapConfirm, TapCancel, BackKey };
+enum class Answer { TapConfirm, TapCancel, BackKey, TapDecline, TapLater };
 
 struct AnswerCase {
 	const char *name;
@@ -68,7 +68,7 @@ TEST_P(Dialog, AsksAndPassesThePlayersAnswerToTheStore)
 	platform->Store().InitiatePurchase(kCoinPack);
 	scene.Step();
 	ASSERT_TRUE(dialog->IsShown());
-	EXPECT_EQ(scene.Ui().TextOf("PurchaseDialog/question"), "Buy Coin Pack S for $0.99?");
+	EXPECT_EQ(scene.Ui().TextOf("PurchaseDialog/question"), "Buy Coin Pack for $0.99?");
 	scene.Input().Tap(scene.ScreenCentre("Shop/buy"));
 	scene.Step();
 	EXPECT_EQ(shopClicks, 0);
@@ -78,10 +78,15 @@ TEST_P(Dialog, AsksAndPassesThePlayersAnswerToTheStore)
 		case Answer::TapConfirm: scene.Input().Tap(scene.ScreenCentre("PurchaseDialog/confirmBtn")); break;
 		case Answer::TapCancel: scene.Input().Tap(scene.ScreenCentre("PurchaseDialog/cancelBtn")); break;
 		case Answer::BackKey: scene.Input().KeyPress("Escape"); break;
+		case Answer::TapDecline: scene.Input().Tap(scene.ScreenCentre("PurchaseDialog/declineBtn")); break;
+		case Answer::TapLater: scene.Input().Tap(scene.ScreenCentre("PurchaseDialog/laterBtn")); break;
 	}
 	scene.Step(2);
 
-	EXPECT_EQ(recorder.lines, std::vector<std::string>{c.expected});
+	EXPECT_EQ(recorder.lines, c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected});
+	// Paid later: kept by the store for the next start.
+	EXPECT_EQ(platform->Store().Ledger().Entries().size(), c.answer == Answer::TapLater || c.answer == Answer::TapConfirm
+		? 1u : 0u);
 	EXPECT_FALSE(dialog->IsShown());
 	EXPECT_FALSE(platform->Store().PendingConfirmation().has_value());
 }
@@ -89,7 +94,9 @@ TEST_P(Dialog, AsksAndPassesThePlayersAnswerToTheStore)
 INSTANTIATE_TEST_SUITE_P(Answers, Dialog,
 	::testing::Values(AnswerCase{"Confirm", Answer::TapConfirm, std::string("bought ") + kCoinPack},
 		AnswerCase{"Cancel", Answer::TapCancel, std::string("failed ") + kCoinPack + " UserCancelled"},
-		AnswerCase{"BackKey", Answer::BackKey, std::string("failed ") + kCoinPack + " UserCancelled"}),
+		AnswerCase{"BackKey", Answer::BackKey, std::string("failed ") + kCoinPack + " UserCancelled"},
+		AnswerCase{"Decline", Answer::TapDecline, std::string("failed ") + kCoinPack + " PaymentDeclined"},
+		AnswerCase{"Later", Answer::TapLater, std::string()}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/HudTemplates.h"
+#include "game/store/StoreTemplates.h"
 
 #include "engine/camera/CameraSystem.h"
 #include "engine/input/InputSystem.h"
@@ -31,6 +32,7 @@ HudTestWorld::HudTestWorld(engine::Vec2 screen)
 	e.AddSystem<engine::RenderSystem>(e);
 	e.AddSystem<engine::CameraSystem>(e);
 	game::HudTemplates::Register(e);
+	game::StoreTemplates::Register(e);
 	engine::GameObject &root = e.GetScene().CreateObject("Root");
 	data = &root.AddComponent<game::GameData>(DataTestEngine::ShippedCatalog());
 	stack = &e.GetScene().CreateObject("UIRoot").AddComponent<game::CanvasManager>();
