@@ -3,6 +3,7 @@
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Json.h"
 
 namespace game {
 
