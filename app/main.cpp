@@ -12,6 +12,7 @@
 #include "game/shell/BalanceReport.h"
 #include "game/shell/DataCheck.h"
 #include "game/shell/GameRegistration.h"
+#include "game/shell/ScreenCapture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,20 @@ std::string MakeTemporarySaveFolder()
 		return {};
 	return std::string(buffer.data());
 }
+
+// A folder of this run only, removed with everything in it when the run ends.
+struct TemporaryFolder {
+	std::string path;
+	TemporaryFolder() = default;
+	TemporaryFolder(const TemporaryFolder &) = delete;
+	TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+	~TemporaryFolder()
+	{
+		std::error_code error;
+		if(!path.empty())
+			std::filesystem::remove_all(path, error);
+	}
+};
 
 // The data folder a run reads: the one asked for, or by default "assets" of the working
 // folder, else the source tree's the build was made from, so the game starts from any
@@ -120,12 +135,20 @@ int main(int argc, char **argv)
 
 	engine::RunMode mode;
 	mode.window = !settings.headless && !screenshot;
-	if(!settings.saveDir.empty())
+	// Declared before the engine so that it outlives the engine's last save.
+	TemporaryFolder temporary;
+	if(!settings.saveDir.empty() && !screenshot)
 		mode.saveFolder = settings.saveDir;
 	else if(mode.window)
 		mode.saveFolder = engine::ResolveSaveFolder(settings);
 	else
-		mode.saveFolder = MakeTemporarySaveFolder();
+	{
+		temporary.path = mode.saveFolder = MakeTemporarySaveFolder();
+		// A screenshot shows the save it is given but never changes it: it runs on a copy.
+		std::error_code error;
+		if(screenshot && !settings.saveDir.empty() && !mode.saveFolder.empty())
+			std::filesystem::copy(settings.saveDir, mode.saveFolder, std::filesystem::copy_options::recursive, error);
+	}
 
 	std::unique_ptr<engine::Engine> engine = engine::MainLoop::CreateEngine(settings, mode);
 	const bool window = engine::MainLoop::WindowOpened(*engine);
@@ -140,6 +163,12 @@ int main(int argc, char **argv)
 			render->SetSimulateVisuals(screenshot);
 		}
 	game::Register(*engine);
+	if(!settings.screenName.empty() && !game::ScreenCapture::Known(*engine, settings.screenName))
+	{
+		std::fprintf(stderr, "squadfall: there is no screen named '%s'; the screens are:\n%s",
+			settings.screenName.c_str(), game::ScreenCapture::NameList(*engine).c_str());
+		return 2;
+	}
 	game::Boot(*engine);
 	// A window falls back to a level that reads; a run from the command line says so and fails.
 	if(!window)
@@ -157,6 +186,13 @@ int main(int argc, char **argv)
 	if(screenshot)
 	{
 		loop.RunHeadless(settings.screenshotAt, {});
+		if(!game::ScreenCapture::Open(settings.screenName))
+		{
+			std::fprintf(stderr, "squadfall: the screen %s did not open (see the lines above)\n",
+				settings.screenName.c_str());
+			return 1;
+		}
+		loop.RunHeadless(10.f, [&] { return game::ScreenCapture::Opened(settings.screenName); });
 		const bool ok = engine::RenderScreenshot(*engine, settings.screenshotPath);
 		if(!ok)
 			std::fprintf(stderr, "squadfall: could not write %s\n", settings.screenshotPath.c_str());

@@ -20,6 +20,8 @@ std::string CommandLineUsage()
 		"  --font FILE            regular font (DejaVu Sans by default)\n"
 		"  --screenshot FILE.png  render one frame to a PNG file and quit\n"
 		"  --at S                 game time of the screenshot frame (default 1)\n"
+		"  --screen NAME          with --screenshot: open the screen NAME over the home first\n"
+		"                         (home, or a screen's identifier such as Popup/SettingPopup)\n"
 		"  --gallery              show every character, zombie and boss side by side\n"
 		"  --balance              play every level with the bot, from fresh saves and as a levelled\n"
 		"                         campaign, and print the tables\n"
@@ -147,6 +149,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 			if(!value(s.screenshotPath) || s.screenshotPath.empty())
 				return fail("--screenshot needs a file name");
 		}
+		else if(arg == "--screen")
+		{
+			if(!value(s.screenName) || s.screenName.empty())
+				return fail("--screen needs a screen name");
+		}
 		else if(arg == "--remote-config")
 		{
 			if(!value(s.remoteConfigSource) || s.remoteConfigSource.empty())
@@ -163,6 +170,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 		else
 			return fail("unknown option '" + arg + "'");
 	}
+	if(!s.screenName.empty() && s.screenshotPath.empty())
+		return fail("--screen goes with --screenshot FILE.png");
 	return result;
 }
 

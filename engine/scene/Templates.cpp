@@ -25,6 +25,14 @@ std::optional<std::string> Templates::PathOfPoolKind(int poolKind) const
 	return it->second;
 }
 
+std::vector<std::string> Templates::PathsUnder(std::string_view prefix) const
+{
+	std::vector<std::string> paths;
+	for(auto it = factories.lower_bound(prefix); it != factories.end() && it->first.starts_with(prefix); ++it)
+		paths.push_back(it->first);
+	return paths;
+}
+
 GameObject *Templates::Instantiate(std::string_view path, const SpawnArgs &args)
 {
 	auto it = factories.find(path);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +40,8 @@ public:
 	bool HasTemplate(std::string_view path) const;
 	bool HasPoolKind(int poolKind) const;
 	std::optional<std::string> PathOfPoolKind(int poolKind) const;
+	// Every registered path that starts with prefix, in sorted order.
+	std::vector<std::string> PathsUnder(std::string_view prefix) const;
 
 	// An unknown path logs once and gives null; callers skip missing objects.
 	GameObject *Instantiate(std::string_view path, const SpawnArgs &args = {});

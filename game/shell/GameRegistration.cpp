@@ -25,6 +25,7 @@
 #include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
+#include "game/shell/ScreenCapture.h"
 #include "game/shell/ServiceRoot.h"
 #include "game/shell/SettingPopup.h"
 #include "game/framework/GlobalUIInfo.h"
@@ -98,6 +99,8 @@ void Register(engine::Engine &engine)
 void Boot(engine::Engine &engine)
 {
 	ServiceRoot::Build(engine);
+	if(!engine.GetSettings().screenName.empty())
+		ScreenCapture::PrepareHome();
 	if(engine.GetSettings().gallery)
 	{
 		engine.Scenes().LoadSceneNow(GalleryScene::kName);

@@ -29,6 +29,14 @@ TEST(CommandLine, ReadsAHeadlessAutoplayRun)
 	EXPECT_EQ(balance.settings.balanceSeeds, 3);
 }
 
+TEST(CommandLine, AScreenshotCanOpenAScreenFirst)
+{
+	const auto r = Parse({"--screenshot", "a.png", "--screen", "Popup/SettingPopup"});
+	ASSERT_FALSE(r.exit);
+	EXPECT_EQ(r.settings.screenName, "Popup/SettingPopup");
+	EXPECT_EQ(r.settings.screenshotPath, "a.png");
+}
+
 TEST(CommandLine, CheckDataTakesAnOptionalFolder)
 {
 	EXPECT_TRUE(Parse({"--check-data"}).settings.checkData);
@@ -43,6 +51,7 @@ TEST(CommandLine, BadArgumentsExitWithCodeTwoAndTheUsage)
 	const std::vector<std::vector<std::string>> bad = {
 		{"--level"}, {"--level", "0"}, {"--level", "x"}, {"--seed", "-1"}, {"--seconds", "0"},
 		{"--ads", "maybe"}, {"--frobnicate"}, {"--screenshot"}, {"--seeds", "0"}, {"--seeds"},
+		{"--screen", "home"}, {"--screenshot", "a.png", "--screen"},
 	};
 	for(const auto &args : bad)
 	{
