@@ -28,6 +28,7 @@
 #include "game/shell/ScreenCapture.h"
 #include "game/shell/ServiceRoot.h"
 #include "game/shell/SettingPopup.h"
+#include "game/shell/SplashSceneManager.h"
 #include "game/framework/GlobalUIInfo.h"
 
 namespace game {
@@ -86,6 +87,7 @@ void Register(engine::Engine &engine)
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	GamePlayScene::Register(engine);
+	SplashSceneManager::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
@@ -111,7 +113,12 @@ void Boot(engine::Engine &engine)
 	if(const std::optional<int> level = engine.GetSettings().level)
 		if(GameData::IsInstanceValid())
 			GameData::I().SetCurrentLevel(*level - 1);
-	engine.Scenes().LoadSceneNow(GamePlayScene::kName);
+	// A screenshot of a screen opens straight on the home; every other run starts on the
+	// splash, as the app does.
+	if(!engine.GetSettings().screenName.empty())
+		engine.Scenes().LoadSceneNow(GamePlayScene::kName);
+	else
+		engine.Scenes().LoadSceneNow(SplashSceneManager::kSceneName);
 }
 
 int LevelToPlay(engine::Engine &)

@@ -18,6 +18,7 @@
 #include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
+#include "game/shell/SceneLoadManager.h"
 #include "game/store/API.h"
 #include "game/store/TrackingManager.h"
 
@@ -43,6 +44,7 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
 	root.AddComponent<TimeManager>();
+	root.AddComponent<SceneLoadManager>();
 	auto &api = root.AddComponent<API>(catalog->remoteDefaults ? catalog->remoteDefaults->apiInfor : API::AuthoredSettings());
 
 	// The screen stack with its layer roots; toasts, fades and the loading panel sit on
