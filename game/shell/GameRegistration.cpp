@@ -28,6 +28,7 @@
 #include "game/shell/ScreenCapture.h"
 #include "game/shell/ServiceRoot.h"
 #include "game/shell/SettingPopup.h"
+#include "game/shell/ShellTemplates.h"
 #include "game/shell/SplashSceneManager.h"
 #include "game/framework/GlobalUIInfo.h"
 
@@ -88,6 +89,7 @@ void Register(engine::Engine &engine)
 	EngineTestScene::Register(engine);
 	GamePlayScene::Register(engine);
 	SplashSceneManager::Register(engine);
+	ShellTemplates::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);

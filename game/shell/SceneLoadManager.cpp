@@ -1,6 +1,7 @@
 #include "game/shell/SceneLoadManager.h"
 
 #include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PoolingManager.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/GameplayMenu.h"
@@ -19,7 +20,7 @@ void SceneLoadManager::OnCreate()
 		if(SceneLoadManager *loader = SceneLoadManager::TryGet())
 		{
 			if(destination == LevelEndFlow::Destination::Replay)
-				loader->LoadSceneGamePlay();
+				loader->ReplayLevel();
 			else
 				loader->LoadSceneHome();
 		}
@@ -40,11 +41,18 @@ void SceneLoadManager::LoadSceneGamePlay()
 	LoadAsyncScene(nameSceneGamePlay);
 }
 
+void SceneLoadManager::ReplayLevel()
+{
+	LoadSceneGamePlay();
+	playOnLoad = true;
+}
+
 void SceneLoadManager::LoadSceneWithName(std::string_view name) { LoadAsyncScene(name); }
 
 void SceneLoadManager::LoadAsyncScene(std::string_view name)
 {
 	isLoading = true;
+	playOnLoad = false;
 	StartRoutine(WaitLoadAsyncScene(std::string(name)));
 }
 
@@ -59,8 +67,14 @@ engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name)
 	if(CanvasManager *stack = CanvasManager::TryGet())
 		stack->ClearAllUI();
 	const engine::LoadOperation load = GetEngine().Scenes().LoadScene(name);
-	co_await engine::WaitUntil([load] { return load.IsDone() || load.Failed(); });
+	while(!load.IsDone() && !load.Failed())
+		co_await engine::NextFrame();
 	++loadsDone;
+	if(playOnLoad)
+	{
+		playOnLoad = false;
+		StartRoutine(PlayWhenMenuShows());
+	}
 	// A second load asked meanwhile may have finished first and lifted the fade.
 	if(!isLoading)
 		co_return;
@@ -68,6 +82,25 @@ engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name)
 	co_await engine::WaitRealSeconds(kCoverSeconds);
 	if(TransitionFX *fade = TransitionFX::TryGet())
 		fade->EndFade();
+}
+
+engine::Routine SceneLoadManager::PlayWhenMenuShows()
+{
+	// The level controller opens its menu when the scene starts; a first play that starts
+	// by itself needs nothing.
+	for(int frame = 0; frame < kMenuWaitFrames; ++frame)
+	{
+		if(GameplayMenu::isGamePlay)
+			co_return;
+		const CanvasManager *stack = CanvasManager::TryGet();
+		if(auto *menu = stack ? dynamic_cast<GameplayMenu *>(stack->FindOpen(GlobalUIInfo::GameplayMenu)) : nullptr;
+			menu && menu->IsHomeFaceShown())
+		{
+			menu->Play();
+			co_return;
+		}
+		co_await engine::NextFrame();
+	}
 }
 
 } // namespace game

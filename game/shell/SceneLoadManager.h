@@ -16,6 +16,7 @@ namespace game {
 class SceneLoadManager : public engine::SceneService<SceneLoadManager> {
 public:
 	static constexpr float kCoverSeconds = 0.5f;
+	static constexpr int kMenuWaitFrames = 120;
 
 	bool isLoading = false;
 	bool isUnloading = false;
@@ -27,6 +28,9 @@ public:
 	// level the save is on with the home face over it.
 	void LoadSceneHome();
 	void LoadSceneGamePlay();
+	// Replay: the gameplay scene loads on the same level and play starts as if Play had
+	// been pressed on its menu (through the same start path).
+	void ReplayLevel();
 	void LoadSceneWithName(std::string_view name);
 	void LoadAsyncScene(std::string_view name);
 	// Loads completed since the run began (tests and the start-up timing read it).
@@ -38,8 +42,11 @@ protected:
 
 private:
 	engine::Routine WaitLoadAsyncScene(std::string name);
+	// Presses the new menu's Play once the menu shows its home face.
+	engine::Routine PlayWhenMenuShows();
 
 	int loadsDone = 0;
+	bool playOnLoad = false;
 };
 
 } // namespace game

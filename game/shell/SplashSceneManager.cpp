@@ -191,16 +191,17 @@ engine::Routine SplashSceneManager::Sequence()
 	appOpenAd.Prepare(api, SaveGameManager::I().StartedFresh());
 	if(appOpenAd.canShowFirstTime)
 	{
-		bool closed = false;
+		adClosed = false;
 		const engine::Handle<SplashSceneManager> self = HandleAs<SplashSceneManager>();
-		appOpenAd.Show(api, [self, &closed, this](bool shown) {
-			if(!self.Get())
-				return;
-			appOpenAd.splAdsShowed = shown;
-			closed = true;
+		appOpenAd.Show(api, [self](bool shown) {
+			if(SplashSceneManager *splash = self.Get())
+			{
+				splash->appOpenAd.splAdsShowed = shown;
+				splash->adClosed = true;
+			}
 		});
 		const float until = elapsed + kAppOpenSeconds;
-		co_await engine::WaitUntil([this, until, &closed] { return closed && elapsed >= until; });
+		co_await engine::WaitUntil([this, until] { return adClosed && elapsed >= until; });
 	}
 	co_await CheckConnectionThenGoOn();
 }
@@ -230,13 +231,13 @@ engine::Routine SplashSceneManager::CheckConnectionThenGoOn()
 	if(engine::PlatformServices *platform = engine::PlatformServices::Of(GetEngine());
 		platform && platform->Consent().IsSupported())
 	{
-		bool answered = false;
+		consentAnswered = false;
 		const engine::Handle<SplashSceneManager> self = HandleAs<SplashSceneManager>();
-		platform->Consent().Request([self, &answered](bool) {
-			if(self.Get())
-				answered = true;
+		platform->Consent().Request([self](bool) {
+			if(SplashSceneManager *splash = self.Get())
+				splash->consentAnswered = true;
 		});
-		co_await engine::WaitUntil([&answered] { return answered; });
+		co_await engine::WaitUntil([this] { return consentAnswered; });
 	}
 	if(SceneLoadManager *loader = SceneLoadManager::TryGet())
 		loader->LoadSceneHome();

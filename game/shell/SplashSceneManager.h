@@ -55,6 +55,8 @@ private:
 	float elapsed = 0.f;
 	float shown = 0.f;
 	bool servicesDone = false;
+	bool adClosed = false;
+	bool consentAnswered = false;
 	int connectionChecks = 0;
 };
 
