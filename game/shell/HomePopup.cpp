@@ -166,6 +166,12 @@ HomePopup &HomePopup::Build(engine::GameObject &face, HudScaler &scaler, const e
 		if(wide.identifier == GlobalUIInfo::CharacterPopup)
 			home.characterButton = &button;
 	}
+	// One line on how to play from a keyboard, a mouse or a game pad.
+	engine::RectTransform &hint = engine::RectTransform::Create(face, "controlsHint");
+	scaler.Add(hint, kBottom, {0.f, -40.f}, {1040.f, 50.f});
+	ShellArt::Label(hint.Owner(), "text", "Move: drag, WASD, arrows or left stick   Back: Esc   Full screen: F11",
+		{0.5f, 0.5f}, {0.f, 0.f}, {1040.f, 50.f}, theme.fontSmall * 0.8f, theme.textDim);
+
 	// The back key on the home asks before the game closes.
 	engine::RectTransform &back = engine::RectTransform::Create(face, "quitKey");
 	back.Place({0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
