@@ -37,11 +37,8 @@ struct HomeWorld {
 
 	bool Tap(const std::string &path)
 	{
-		engine::GameObject *button = ui->Find(path);
-		const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
-		if(!button || !button->ActiveInHierarchy() || !rect)
+		if(!world.TapShown(path))
 			return false;
-		world.Input().Tap(rect->Centre());
 		world.RunRealSeconds(1.0);
 		return true;
 	}

@@ -1,0 +1,270 @@
+// The app's way from start-up to the home and between the home and its screens, played
+// through the input a player uses: taps on what is shown and the back key.
+
+#include "support/GameTestWorld.h"
+
+#include "game/data/GameData.h"
+#include "game/data/NetworkManager.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "game/level/GameplayMenu.h"
+#include "game/shell/GamePlayScene.h"
+#include "game/shell/HomePopup.h"
+#include "game/shell/ItemSelectLevelController.h"
+#include "game/shell/SceneLoadManager.h"
+#include "game/shell/SelectLevelPopup.h"
+#include "game/shell/SplashSceneManager.h"
+
+#include "engine/input/InputInjector.h"
+#include "engine/platform/PlatformInfo.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using game::GlobalUIInfo;
+
+struct App {
+	test::GameTestWorld world;
+	engine::UiSystem *ui = nullptr;
+
+	App() { ui = world.Engine().FindSystem<engine::UiSystem>(); }
+
+	std::string_view SceneName() { return world.Engine().Scenes().ActiveSceneName(); }
+	game::GameplayMenu *Menu()
+	{
+		return dynamic_cast<game::GameplayMenu *>(game::CanvasManager::Instance().FindOpen(GlobalUIInfo::GameplayMenu));
+	}
+	bool OnHome()
+	{
+		game::GameplayMenu *menu = SceneName() == game::GamePlayScene::kName ? Menu() : nullptr;
+		return menu && menu->IsHomeFaceShown() && !game::SceneLoadManager::Instance().isLoading;
+	}
+	bool Open(std::string_view identifier) { return game::CanvasManager::Instance().IsPopupShow(identifier); }
+	// Real frames until the test holds, at most seconds of them.
+	bool RunUntil(double seconds, const std::function<bool()> &done)
+	{
+		for(double t = 0.0; t < seconds; t += 0.02)
+		{
+			if(done())
+				return true;
+			world.Step();
+		}
+		return done();
+	}
+	bool Tap(const std::string &path)
+	{
+		if(!world.TapShown(path))
+			return false;
+		world.RunRealSeconds(1.0);
+		return true;
+	}
+	void Back()
+	{
+		world.Input().KeyPress("Escape");
+		world.RunRealSeconds(1.0);
+	}
+	// A returning player (the first play is over) on the home of level index.
+	void StartOnHome(int32_t levelIndex = 0, int32_t unlocked = 0)
+	{
+		game::GameData::I().SetJoystickTut(true);
+		game::GameData::I().SetLevelUnlocked(unlocked);
+		game::GameData::I().SetCurrentLevel(levelIndex);
+		world.Engine().Scenes().LoadSceneNow(std::string(game::GamePlayScene::kName));
+		world.RunRealSeconds(2.0);
+	}
+};
+
+} // namespace
+
+TEST(StartupFlow, AColdStartShowsTheSplashWhileLoadingThenTheHome)
+{
+	App app;
+	game::GameData::I().SetJoystickTut(true);
+	app.world.Engine().Scenes().LoadSceneNow(game::SplashSceneManager::kSceneName);
+	app.world.RunRealSeconds(1.0);
+	ASSERT_EQ(app.SceneName(), game::SplashSceneManager::kSceneName);
+	ASSERT_NE(app.ui->Find("logo"), nullptr);
+	const std::optional<std::string> loading = app.ui->TextOf("loadingText");
+	ASSERT_TRUE(loading);
+	EXPECT_EQ(loading->rfind("Loading ", 0), 0u) << *loading;
+	EXPECT_NE(*loading, "Loading 100%");
+
+	ASSERT_TRUE(app.RunUntil(10.0, [&] { return app.OnHome(); })) << "the splash never gave way to the home";
+	EXPECT_FALSE(game::NetworkManager::Exists()) << "the no-internet panel belongs to the splash";
+	EXPECT_EQ(game::SceneLoadManager::Instance().LoadsDone(), 1);
+	EXPECT_EQ(app.world.ErrorCount(), 0);
+}
+
+TEST(StartupFlow, AnOfflineStartWaitsOnTheNoInternetPanelUntilARetryFindsTheNetwork)
+{
+	App app;
+	game::GameData::I().SetJoystickTut(true);
+	app.world.Platform().Info().SetReachable(false);
+	app.world.Engine().Scenes().LoadSceneNow(game::SplashSceneManager::kSceneName);
+	app.world.RunRealSeconds(8.0);
+	ASSERT_EQ(app.SceneName(), game::SplashSceneManager::kSceneName) << "offline play must not pass the splash";
+	ASSERT_TRUE(game::NetworkManager::Instance().IsPanelShown());
+
+	// Still offline: the retry checks again and the panel comes back.
+	ASSERT_TRUE(app.Tap("NetworkManager/retryBtn"));
+	EXPECT_TRUE(game::NetworkManager::Instance().IsPanelShown());
+	EXPECT_EQ(app.SceneName(), game::SplashSceneManager::kSceneName);
+
+	app.world.Platform().Info().SetReachable(true);
+	ASSERT_TRUE(app.Tap("NetworkManager/retryBtn"));
+	ASSERT_TRUE(app.RunUntil(5.0, [&] { return app.OnHome(); }));
+	EXPECT_EQ(app.world.ErrorCount(), 0);
+}
+
+// Each screen the home opens closes with the back key, as its close button would; on
+// the home itself the back key asks before quitting, and asking again keeps the game.
+TEST(StartupFlow, TheBackKeyClosesEveryScreenOfTheHomeAndAsksBeforeQuitting)
+{
+	App app;
+	app.StartOnHome(3, 5);
+	ASSERT_TRUE(app.OnHome());
+	const std::string_view screens[] = {GlobalUIInfo::SettingPopup, GlobalUIInfo::SelectLevelPopup,
+		GlobalUIInfo::BossListPopup, GlobalUIInfo::DecorPopup, GlobalUIInfo::ShopItemIngamePopup};
+	const char *buttons[] = {"GameplayMenu/settingHomeButton", "GameplayMenu/levelListButton",
+		"GameplayMenu/bossListButton", "GameplayMenu/decorButton", "GameplayMenu/itemShopButton"};
+	for(size_t i = 0; i < std::size(screens); ++i)
+	{
+		ASSERT_TRUE(app.Tap(buttons[i])) << buttons[i];
+		ASSERT_TRUE(app.Open(screens[i])) << screens[i];
+		app.Back();
+		EXPECT_FALSE(app.Open(screens[i])) << screens[i] << " stayed open after the back key";
+		EXPECT_FALSE(app.Open(GlobalUIInfo::QuitPopup)) << "one press closed " << screens[i] << " and asked to quit";
+	}
+
+	app.Back();
+	ASSERT_TRUE(app.Open(GlobalUIInfo::QuitPopup));
+	app.Back();
+	EXPECT_FALSE(app.Open(GlobalUIInfo::QuitPopup));
+	EXPECT_FALSE(app.world.Engine().QuitRequested());
+	app.Back();
+	ASSERT_TRUE(app.Tap("QuitPopup/quitButton"));
+	EXPECT_TRUE(app.world.Engine().QuitRequested());
+	EXPECT_EQ(app.world.ErrorCount(), 0);
+}
+
+// A side button shows only while its screen exists: a button with nothing behind it is
+// hidden, never dead.
+TEST(StartupFlow, TheHomeShowsASideButtonOnlyForARegisteredScreen)
+{
+	App app;
+	app.StartOnHome();
+	const struct {
+		const char *button;
+		std::string_view screen;
+	} sides[] = {{"spinButton", GlobalUIInfo::SpinPopup}, {"dailyButton", GlobalUIInfo::DailyRewardPopup},
+		{"shopButton", GlobalUIInfo::IAPShopPopup}, {"starterPackBtn", GlobalUIInfo::StarterPackPopup},
+		{"characterButton", GlobalUIInfo::CharacterPopup}, {"goalsButton", GlobalUIInfo::AchievementPopup},
+		{"levelListButton", GlobalUIInfo::SelectLevelPopup}, {"bossListButton", GlobalUIInfo::BossListPopup},
+		{"decorButton", GlobalUIInfo::DecorPopup}};
+	for(const auto &side : sides)
+	{
+		const bool registered = app.world.Engine().GetTemplates().HasTemplate(
+			std::string(GlobalUIInfo::UIDefaultPath) + std::string(side.screen));
+		const engine::GameObject *button = app.ui->Find(std::string("GameplayMenu/") + side.button);
+		ASSERT_NE(button, nullptr) << side.button;
+		EXPECT_EQ(button->ActiveInHierarchy(), registered) << side.button;
+	}
+}
+
+TEST(StartupFlow, ReplayStartsTheSameLevelAgainWithoutStoppingOnTheHome)
+{
+	App app;
+	app.StartOnHome(2, 3);
+	game::SceneLoadManager::Instance().ReplayLevel();
+	ASSERT_TRUE(app.RunUntil(6.0, [&] { return game::GameplayMenu::isGamePlay; }));
+	EXPECT_EQ(game::GameData::I().CurrentLevel(), 2);
+	EXPECT_EQ(game::SceneLoadManager::Instance().LoadsDone(), 1);
+}
+
+// The world selector's title and arrows for the save's counters.
+TEST(HomeWorldSelector, TitlesAndArrowsFollowTheCounters)
+{
+	EXPECT_EQ(game::HomePopup::WorldTitle(1), "WORLD 1");
+	EXPECT_EQ(game::HomePopup::WorldTitle(2), "WORLD BONUS");
+	EXPECT_EQ(game::HomePopup::WorldTitle(3), "WORLD 2");
+	EXPECT_EQ(game::HomePopup::WorldTitle(4), "WORLD BONUS");
+	const struct {
+		int32_t current, unlocked, bonus;
+		bool back, next;
+	} cases[] = {
+		{1, 1, -1, false, false}, {3, 3, -1, true, false}, {1, 4, -1, false, true},
+		{3, 6, -1, true, true}, {5, 6, 6, true, false}, {5, 6, 4, true, true},
+	};
+	for(const auto &c : cases)
+	{
+		const auto arrows = game::HomePopup::WorldArrows(c.current, c.unlocked, c.bonus);
+		EXPECT_EQ(arrows[0], c.back) << c.current << "/" << c.unlocked << "/" << c.bonus;
+		EXPECT_EQ(arrows[1], c.next) << c.current << "/" << c.unlocked << "/" << c.bonus;
+	}
+}
+
+TEST(HomeWorldSelector, PressingNextTwiceQuicklyMovesOneLevel)
+{
+	App app;
+	app.StartOnHome(3, 6);
+	ASSERT_TRUE(app.ui->Find("GameplayMenu/worldObject")->ActiveInHierarchy());
+	EXPECT_EQ(app.ui->TextOf("GameplayMenu/worldText"), "WORLD 2");
+	const std::optional<engine::Rect> next = app.ui->ScreenRectOf("GameplayMenu/nextWorldBtn");
+	ASSERT_TRUE(next);
+	app.world.Input().Tap(next->Centre());
+	app.world.Step();
+	app.world.Input().Tap(next->Centre());
+	ASSERT_TRUE(app.RunUntil(5.0, [&] { return game::SceneLoadManager::Instance().LoadsDone() == 1 && app.OnHome(); }));
+	EXPECT_EQ(game::GameData::I().CurrentLevel(), 4);
+	EXPECT_EQ(app.ui->TextOf("GameplayMenu/worldText"), "WORLD BONUS");
+}
+
+// The level list from a table of saves: what each level shows and what a tap does.
+TEST(SelectLevelPopup, ShowsEachLevelsStateForTheSaveAndOpensOnlyWhatMayBePlayed)
+{
+	using State = game::ItemSelectLevelController::State;
+	const struct {
+		int32_t unlocked;
+		int32_t current;
+	} saves[] = {{0, 0}, {3, 3}, {5, 2}, {8, 8}};
+	for(const auto &save : saves)
+	{
+		App app;
+		app.StartOnHome(save.current, save.unlocked);
+		ASSERT_TRUE(app.Tap("GameplayMenu/levelListButton"));
+		auto *list = dynamic_cast<game::SelectLevelPopup *>(
+			game::CanvasManager::Instance().FindOpen(GlobalUIInfo::SelectLevelPopup));
+		ASSERT_NE(list, nullptr);
+		ASSERT_EQ(list->items.size(), 9u);
+		for(const game::ItemSelectLevelController *item : list->items)
+		{
+			const State expected = item->level <= save.unlocked ? State::Completed
+				: item->level == save.unlocked + 1                ? State::Open
+																	: State::Locked;
+			EXPECT_EQ(item->CurrentState(), expected) << "level " << item->level << " of save " << save.unlocked;
+			EXPECT_EQ(item->iconLock->ActiveSelf(), expected == State::Locked);
+			EXPECT_EQ(item->bonusMark->ActiveSelf(), item->level >= 3 && item->level % 2 == 1) << item->level;
+			EXPECT_EQ(item->currentMark->ActiveSelf(), item->level == save.current + 1);
+		}
+		// A locked level does nothing; the next one to play opens.
+		if(save.unlocked + 2 <= 9)
+		{
+			ASSERT_TRUE(app.Tap("SelectLevelPopup/level" + std::to_string(save.unlocked + 2)));
+			EXPECT_TRUE(app.Open(GlobalUIInfo::SelectLevelPopup));
+			EXPECT_EQ(game::GameData::I().CurrentLevel(), save.current);
+		}
+		const int32_t open = std::min(save.unlocked + 1, 9);
+		ASSERT_TRUE(app.Tap("SelectLevelPopup/level" + std::to_string(open)));
+		ASSERT_TRUE(app.RunUntil(5.0, [&] { return game::SceneLoadManager::Instance().LoadsDone() == 1 && app.OnHome(); }));
+		EXPECT_EQ(game::GameData::I().CurrentLevel(), open - 1);
+		EXPECT_EQ(app.world.ErrorCount(), 0);
+	}
+}
