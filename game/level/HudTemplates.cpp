@@ -293,6 +293,7 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 	scaler.Add(play, kBottom, {0.f, -220.f}, {560.f, 180.f});
 	AddImage(play.Owner(), engine::ShapeKind::RoundedRect, theme.toggleOn, theme.cornerRadius);
 	menu.playButton = &play.Owner().AddComponent<engine::Button>();
+	play.Owner().AddComponent<engine::ConfirmButton>();
 	FullLabel(play.Owner(), "label", "PLAY", theme.fontTitle);
 
 	engine::RectTransform &settings = Child(face, "settingHomeButton");

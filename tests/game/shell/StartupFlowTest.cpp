@@ -7,6 +7,7 @@
 #include "game/data/NetworkManager.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
+#include "game/framework/TransitionFX.h"
 #include "game/level/GameplayMenu.h"
 #include "game/shell/GamePlayScene.h"
 #include "game/shell/HomePopup.h"
@@ -45,7 +46,11 @@ struct App {
 	bool OnHome()
 	{
 		game::GameplayMenu *menu = SceneName() == game::GamePlayScene::kName ? Menu() : nullptr;
-		return menu && menu->IsHomeFaceShown() && !game::SceneLoadManager::Instance().isLoading;
+		// Shown and taking taps: the fade and the menu's first-second blocker take them.
+		const game::TransitionFX *fade = game::TransitionFX::TryGet();
+		return menu && menu->IsHomeFaceShown() && !game::SceneLoadManager::Instance().isLoading &&
+			!(fade && (fade->IsCovering() || fade->IsFading())) &&
+			!(menu->blockClickObj && menu->blockClickObj->ActiveSelf());
 	}
 	bool Open(std::string_view identifier) { return game::CanvasManager::Instance().IsPopupShow(identifier); }
 	// Real frames until the test holds, at most seconds of them.
@@ -71,6 +76,14 @@ struct App {
 		world.Input().KeyPress("Escape");
 		world.RunRealSeconds(1.0);
 	}
+	// A returning player's start-up, with the network reachable or not, run for seconds.
+	void StartUp(bool reachable, double seconds)
+	{
+		game::GameData::I().SetJoystickTut(true);
+		world.Platform().Info().SetReachable(reachable);
+		world.Engine().Scenes().LoadSceneNow(game::SplashSceneManager::kSceneName);
+		world.RunRealSeconds(seconds);
+	}
 	// A returning player (the first play is over) on the home of level index.
 	void StartOnHome(int32_t levelIndex = 0, int32_t unlocked = 0)
 	{
@@ -87,9 +100,7 @@ struct App {
 TEST(StartupFlow, AColdStartShowsTheSplashWhileLoadingThenTheHome)
 {
 	App app;
-	game::GameData::I().SetJoystickTut(true);
-	app.world.Engine().Scenes().LoadSceneNow(game::SplashSceneManager::kSceneName);
-	app.world.RunRealSeconds(1.0);
+	app.StartUp(true, 1.0);
 	ASSERT_EQ(app.SceneName(), game::SplashSceneManager::kSceneName);
 	ASSERT_NE(app.ui->Find("logo"), nullptr);
 	const std::optional<std::string> loading = app.ui->TextOf("loadingText");
@@ -106,10 +117,7 @@ TEST(StartupFlow, AColdStartShowsTheSplashWhileLoadingThenTheHome)
 TEST(StartupFlow, AnOfflineStartWaitsOnTheNoInternetPanelUntilARetryFindsTheNetwork)
 {
 	App app;
-	game::GameData::I().SetJoystickTut(true);
-	app.world.Platform().Info().SetReachable(false);
-	app.world.Engine().Scenes().LoadSceneNow(game::SplashSceneManager::kSceneName);
-	app.world.RunRealSeconds(8.0);
+	app.StartUp(false, 8.0);
 	ASSERT_EQ(app.SceneName(), game::SplashSceneManager::kSceneName) << "offline play must not pass the splash";
 	ASSERT_TRUE(game::NetworkManager::Instance().IsPanelShown());
 
@@ -267,4 +275,27 @@ TEST(SelectLevelPopup, ShowsEachLevelsStateForTheSaveAndOpensOnlyWhatMayBePlayed
 		EXPECT_EQ(game::GameData::I().CurrentLevel(), open - 1);
 		EXPECT_EQ(app.world.ErrorCount(), 0);
 	}
+}
+
+// The confirm key (Return, and a game pad's A) presses the shown screen's main button:
+// Retry on the no-internet panel, Play on the home; a popup over the home takes it.
+TEST(StartupFlow, TheConfirmKeyRetriesOnTheSplashAndPlaysFromTheHome)
+{
+	App app;
+	app.StartUp(false, 6.0);
+	ASSERT_TRUE(game::NetworkManager::Instance().IsPanelShown());
+	app.world.Platform().Info().SetReachable(true);
+	app.world.Input().KeyPress("Return");
+	ASSERT_TRUE(app.RunUntil(5.0, [&] { return app.OnHome(); }));
+
+	ASSERT_FALSE(game::GameplayMenu::isGamePlay);
+	ASSERT_TRUE(app.Tap("GameplayMenu/decorButton"));
+	ASSERT_TRUE(app.Open(GlobalUIInfo::DecorPopup));
+	app.world.Input().KeyPress("Return");
+	app.world.RunRealSeconds(1.0);
+	EXPECT_FALSE(game::GameplayMenu::isGamePlay) << "a popup over the home keeps Play from the key";
+	app.Back();
+	app.world.Input().KeyPress("Return");
+	app.world.RunRealSeconds(1.0);
+	EXPECT_TRUE(game::GameplayMenu::isGamePlay);
 }
