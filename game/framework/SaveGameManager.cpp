@@ -82,6 +82,7 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 	{
 		loadedFromBackup = result.loadedFromBackup;
 		startedFresh = result.startedFresh;
+		foundDamaged = !result.movedAside.empty();
 	}
 	for(auto &[name, record] : registry)
 	{

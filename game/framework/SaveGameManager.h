@@ -41,6 +41,8 @@ public:
 	// What the last load of the mandatory registry found.
 	bool LoadedFromBackup() const { return loadedFromBackup; }
 	bool StartedFresh() const { return startedFresh; }
+	// A copy of the mandatory file did not read and was moved aside.
+	bool FoundDamaged() const { return foundDamaged; }
 
 private:
 	using Registry = std::vector<std::pair<std::string, ISaveData *>>;
@@ -55,6 +57,7 @@ private:
 	Registry optionalRecords;
 	bool loadedFromBackup = false;
 	bool startedFresh = false;
+	bool foundDamaged = false;
 };
 
 } // namespace game

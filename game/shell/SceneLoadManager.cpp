@@ -3,6 +3,8 @@
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PoolingManager.h"
+#include "game/framework/SaveGameManager.h"
+#include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelEndFlow.h"
@@ -69,7 +71,8 @@ engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name)
 	const engine::LoadOperation load = GetEngine().Scenes().LoadScene(name);
 	while(!load.IsDone() && !load.Failed())
 		co_await engine::NextFrame();
-	++loadsDone;
+	if(++loadsDone == 1)
+		TellAboutTheSave();
 	if(playOnLoad)
 	{
 		playOnLoad = false;
@@ -82,6 +85,26 @@ engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name)
 	co_await engine::WaitRealSeconds(kCoverSeconds);
 	if(TransitionFX *fade = TransitionFX::TryGet())
 		fade->EndFade();
+}
+
+std::string SceneLoadManager::SaveNotice(bool foundDamaged, bool loadedFromBackup, bool startedFresh)
+{
+	if(loadedFromBackup)
+		return "Your last save could not be read: your progress was restored from its backup";
+	if(foundDamaged && startedFresh)
+		return "Your save could not be read: a new game was started and the damaged file was kept";
+	return {};
+}
+
+void SceneLoadManager::TellAboutTheSave()
+{
+	const SaveGameManager &saves = SaveGameManager::I();
+	const std::string notice = SaveNotice(saves.FoundDamaged(), saves.LoadedFromBackup(), saves.StartedFresh());
+	if(notice.empty())
+		return;
+	engine::Log::Warning(notice);
+	if(ToastMgr *toast = ToastMgr::TryGet())
+		toast->Show(notice);
 }
 
 engine::Routine SceneLoadManager::PlayWhenMenuShows()

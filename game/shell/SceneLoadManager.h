@@ -33,6 +33,9 @@ public:
 	void ReplayLevel();
 	void LoadSceneWithName(std::string_view name);
 	void LoadAsyncScene(std::string_view name);
+	// What the player is told once a run, after the first load, about a save that did
+	// not read; empty when the save read cleanly.
+	static std::string SaveNotice(bool foundDamaged, bool loadedFromBackup, bool startedFresh);
 	// Loads completed since the run began (tests and the start-up timing read it).
 	int LoadsDone() const { return loadsDone; }
 
@@ -44,6 +47,7 @@ private:
 	engine::Routine WaitLoadAsyncScene(std::string name);
 	// Presses the new menu's Play once the menu shows its home face.
 	engine::Routine PlayWhenMenuShows();
+	void TellAboutTheSave();
 
 	int loadsDone = 0;
 	bool playOnLoad = false;

@@ -4,6 +4,8 @@
 #include "game/data/GameData.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
+#include "game/framework/SaveGameManager.h"
+#include "game/framework/ToastMgr.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/shell/HeadlessRun.h"
@@ -11,7 +13,10 @@
 #include "game/shell/SceneLoadManager.h"
 #include "game/shell/SplashSceneManager.h"
 
+#include "support/TempFolder.h"
+
 #include "engine/core/Log.h"
+#include "engine/platform/FileStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -69,4 +74,64 @@ TEST(StartupScenario, ColdStartToALevelWonToTheHomeOfTheNextAndOnIntoIt)
 	engine.reset();
 	engine::Services::ResetAll();
 	engine::Log::ResetOnce();
+}
+
+// A save that does not read: the home opens all the same, says once what happened, and
+// keeps the last good progress (the backup's) when there is one.
+TEST(StartupScenario, ADamagedSaveOpensTheHomeOnWhatCouldBeKeptAndSaysSoOnce)
+{
+	const std::string file(game::SaveGameManager::kMandatoryFile);
+	const struct {
+		bool damageBackup;
+		int32_t levelAfter;
+		const char *notice;
+	} cases[] = {{false, 1, "restored from its backup"}, {true, 0, "a new game was started"}};
+	for(const auto &c : cases)
+	{
+		test::TempFolder folder;
+		engine::Settings settings;
+		settings.headless = true;
+		settings.seed = 1;
+		settings.assetsRoot = SQUADFALL_TEST_ASSETS;
+		settings.saveDir = folder.Path();
+		{
+			// A won first level, saved twice over so that the backup holds it too.
+			settings.autoplay = true;
+			settings.level = 1;
+			game::HeadlessRun::Play(settings);
+			settings.autoplay = false;
+			settings.level.reset();
+			std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, folder.Path());
+			engine::MainLoop(*engine).RunHeadless(5.f, {});
+			game::GameData::I().SetCoin(game::GameData::I().Coin() + 1);
+			engine.reset();
+			engine::Services::ResetAll();
+			engine::Log::ResetOnce();
+		}
+		folder.Write(file, "not a save at all");
+		if(c.damageBackup)
+			folder.Write(engine::FileStore::BackupName(file), "{\"format\":");
+
+		engine::LogCapture log;
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, folder.Path());
+		engine::MainLoop loop(*engine);
+		// A new game starts its first play at once; a restored one waits on the home.
+		const auto arrived = [&] {
+			return c.levelAfter == 0 ? game::SceneLoadManager::Instance().LoadsDone() == 1
+									 : OnHomeOfLevel(*engine, c.levelAfter);
+		};
+		loop.RunHeadless(10.f, arrived);
+		ASSERT_TRUE(arrived()) << c.notice;
+		EXPECT_EQ(game::GameData::I().CurrentLevel(), c.levelAfter);
+		ASSERT_TRUE(game::ToastMgr::TryGet());
+		EXPECT_NE(game::ToastMgr::Instance().Message().find(c.notice), std::string::npos)
+			<< game::ToastMgr::Instance().Message();
+		int told = 0;
+		for(const engine::LogCapture::Line &line : log.Lines())
+			told += line.text.find(c.notice) != std::string::npos ? 1 : 0;
+		EXPECT_EQ(told, 1);
+		engine.reset();
+		engine::Services::ResetAll();
+		engine::Log::ResetOnce();
+	}
 }
