@@ -3,6 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/level/LevelSequence.h"
 #include "game/shell/SceneLoadManager.h"
+#include "game/shell/VibrationManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,7 @@ void ItemSelectLevelController::Play()
 		return;
 	if(playBtn)
 		playBtn->SetInteractable(false);
+	VibrationManager::Vibrate(GetEngine(), HapticType::Selection);
 	LevelSequence::ChooseListedLevel(GameData::I(), level);
 	if(SceneLoadManager *loader = SceneLoadManager::TryGet())
 		loader->LoadSceneGamePlay();

@@ -15,6 +15,7 @@
 #include "game/level/LevelSequence.h"
 #include "game/level/PopupFit.h"
 #include "game/shell/SceneLoadManager.h"
+#include "game/shell/VibrationManager.h"
 #include "game/store/API.h"
 #include "game/store/TrackingManager.h"
 
@@ -148,6 +149,8 @@ void SettingPopup::ClickVibrate()
 		return;
 	const bool on = !GameData::I().Vibrate();
 	GameData::I().SetVibrate(on);
+	// Turned on, the switch answers with a light pulse so the player feels it works.
+	VibrationManager::Vibrate(GetEngine(), HapticType::LightImpact);
 	Track(on ? "vibrate_on" : "vibrate_off");
 	ShowSwitches();
 }

@@ -15,8 +15,10 @@
 #include "game/shell/SceneLoadManager.h"
 #include "game/shell/SelectLevelPopup.h"
 #include "game/shell/SplashSceneManager.h"
+#include "game/shell/VibrationManager.h"
 
 #include "engine/input/InputInjector.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PlatformInfo.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Engine.h"
@@ -298,4 +300,18 @@ TEST(StartupFlow, TheConfirmKeyRetriesOnTheSplashAndPlaysFromTheHome)
 	app.world.Input().KeyPress("Return");
 	app.world.RunRealSeconds(1.0);
 	EXPECT_TRUE(game::GameplayMenu::isGamePlay);
+}
+
+TEST(VibrationManager, PlaysOnlyWhileVibrationIsOnAndNothingPastSoftImpact)
+{
+	App app;
+	engine::Haptics &haptics = app.world.Platform().GetHaptics();
+	haptics.ClearRequests();
+	game::GameData::I().SetVibrate(true);
+	game::VibrationManager::Vibrate(app.world.Engine(), game::HapticType::SoftImpact);
+	game::VibrationManager::Vibrate(app.world.Engine(), game::HapticType::None);
+	EXPECT_EQ(haptics.Requests().size(), 1u);
+	game::GameData::I().SetVibrate(false);
+	game::VibrationManager::Vibrate(app.world.Engine(), game::HapticType::HeavyImpact);
+	EXPECT_EQ(haptics.Requests().size(), 1u);
 }
