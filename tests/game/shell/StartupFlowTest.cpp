@@ -3,10 +3,13 @@
 
 #include "support/GameTestWorld.h"
 
+#include "game/data/FirebaseRemote.h"
 #include "game/data/GameData.h"
 #include "game/data/NetworkManager.h"
+#include "game/framework/BaseUIMenu.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
+#include "game/framework/PopupBody.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/GameplayMenu.h"
 #include "game/shell/GamePlayScene.h"
@@ -21,12 +24,14 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlatformInfo.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/WallClock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -314,4 +319,84 @@ TEST(VibrationManager, PlaysOnlyWhileVibrationIsOnAndNothingPastSoftImpact)
 	game::GameData::I().SetVibrate(false);
 	game::VibrationManager::Vibrate(app.world.Engine(), game::HapticType::HeavyImpact);
 	EXPECT_EQ(haptics.Requests().size(), 1u);
+}
+
+namespace {
+
+// A stand-in for a screen another part of the game builds: the home only needs it to exist.
+void RegisterStandIn(engine::Engine &engine, std::string_view identifier)
+{
+	engine.GetTemplates().RegisterTemplate(std::string(GlobalUIInfo::UIDefaultPath) + std::string(identifier),
+		[](engine::GameObject &root, const engine::TemplateArgs &) {
+			root.AddComponent<game::BaseUIMenu>();
+			game::PopupBody::Build(root, "Stand-in", {600.f, 600.f});
+		});
+}
+
+} // namespace
+
+// The timed pack offer: it starts on the first home, counts down in real time, and is
+// gone for good once its hours have passed (a stamp that does not read starts afresh).
+TEST(HomePackOffer, StartsCountsDownAndClosesForGood)
+{
+	const struct {
+		const char *name;
+		int64_t startedSecondsAgo;  // < 0: no offer stored yet
+		bool shown;
+	} cases[] = {{"fresh", -1, true}, {"an hour in", 3600, true}, {"25 hours ago", 25 * 3600, false}};
+	for(const auto &c : cases)
+	{
+		App app;
+		RegisterStandIn(app.world.Engine(), GlobalUIInfo::StarterPackPopup);
+		game::FirebaseRemote::Instance().iAPConfig.TimeResetEvent = 24;
+		const engine::WallClock &clock = app.world.Platform().Clock();
+		game::GameData::I().SetTimeEvent(
+			c.startedSecondsAgo < 0 ? "" : engine::FormatDateTime(clock.ToLocal(clock.NowEpochSeconds() - c.startedSecondsAgo)));
+		app.StartOnHome();
+		const engine::GameObject *button = app.ui->Find("GameplayMenu/starterPackBtn");
+		ASSERT_NE(button, nullptr);
+		EXPECT_EQ(button->ActiveInHierarchy(), c.shown) << c.name;
+		EXPECT_FALSE(game::GameData::I().TimeEvent().empty()) << c.name;
+		if(!c.shown)
+			continue;
+		const float left = game::HomePopup::Instance().TimeRemaining();
+		EXPECT_NEAR(left, 24.f * 3600.f - static_cast<float>(std::max<int64_t>(c.startedSecondsAgo, 0)), 3.f) << c.name;
+		app.world.RunRealSeconds(3.0);
+		EXPECT_NEAR(game::HomePopup::Instance().TimeRemaining(), left - 3.f, 1.01f) << c.name;
+		const std::optional<std::string> text = app.ui->TextOf("starterPackBtn/timer");
+		ASSERT_TRUE(text);
+		EXPECT_EQ(text->size(), 8u) << *text;
+	}
+}
+
+TEST(HomePackOffer, AnOfferEndingMidCountClosesOnTheNextTick)
+{
+	App app;
+	RegisterStandIn(app.world.Engine(), GlobalUIInfo::StarterPackPopup);
+	game::FirebaseRemote::Instance().iAPConfig.TimeResetEvent = 1;
+	const engine::WallClock &clock = app.world.Platform().Clock();
+	game::GameData::I().SetTimeEvent(engine::FormatDateTime(clock.ToLocal(clock.NowEpochSeconds() - 3599)));
+	app.StartOnHome();
+	app.world.RunRealSeconds(3.0);
+	EXPECT_FALSE(app.ui->Find("GameplayMenu/starterPackBtn")->ActiveInHierarchy());
+}
+
+// The daily reward opens by itself on the home when a step is due, not twice in a day.
+TEST(HomeDailyPrompt, OpensWhenAStepIsDue)
+{
+	const struct {
+		int32_t day;
+		bool claimedToday;
+		bool opens;
+	} cases[] = {{2, false, true}, {2, true, false}, {0, false, false}, {7, false, false}};
+	for(const auto &c : cases)
+	{
+		App app;
+		RegisterStandIn(app.world.Engine(), GlobalUIInfo::DailyRewardPopup);
+		game::GameData::I().SetDay(c.day);
+		const int32_t today = app.world.Platform().Clock().LocalNow().dayOfYear;
+		game::GameData::I().SetDayClamReward(c.claimedToday ? today : today - 1);
+		app.StartOnHome();
+		EXPECT_EQ(app.Open(GlobalUIInfo::DailyRewardPopup), c.opens) << "day " << c.day;
+	}
 }
