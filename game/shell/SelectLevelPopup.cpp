@@ -61,7 +61,7 @@ ItemSelectLevelController &BuildItem(engine::GameObject &parent, int32_t level, 
 		Colour::Rgb(0x1b, 0x20, 0x2b)).SetBold(true);
 	item.completedMark = &done.Owner();
 	engine::RectTransform &bonus = engine::RectTransform::Create(cell, "bonusMark");
-	bonus.Place({0.f, 0.f}, {70.f, 24.f}, {130.f, 44.f});
+	bonus.Place({0.f, 0.f}, {14.f, 14.f}, {130.f, 44.f});
 	ShellArt::Fill(bonus.Owner(), engine::ShapeKind::RoundedRect, Colour::Rgb(0xa0, 0x6c, 0xe8), 18.f);
 	ShellArt::Label(bonus.Owner(), "text", "BONUS", {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 44.f}, theme.fontSmall * 0.75f,
 		Colour::White()).SetBold(true);

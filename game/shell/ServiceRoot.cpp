@@ -18,6 +18,8 @@
 #include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
+#include "game/framework/BaseUIMenu.h"
+#include "game/shell/ButtonSound.h"
 #include "game/shell/SceneLoadManager.h"
 #include "game/store/API.h"
 #include "game/store/TrackingManager.h"
@@ -52,6 +54,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	engine::GameObject &ui = scene.CreateObject("UIRoot");
 	scene.MarkPersistent(ui);
 	auto &canvases = ui.AddComponent<CanvasManager>();
+	// Every button of every screen clicks.
+	canvases.AddEventOnMenuPushed([](BaseUIMenu &menu) { ButtonSound::AddToEveryButton(menu.Owner()); });
 	if(engine::GameObject *top = canvases.LayerRoot(eUILayer::AlwaysOnTop))
 	{
 		ToastMgr::Create(*top);

@@ -12,6 +12,7 @@
 #include "game/framework/PopupBody.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/GameplayMenu.h"
+#include "game/shell/ButtonSound.h"
 #include "game/shell/GamePlayScene.h"
 #include "game/shell/HomePopup.h"
 #include "game/shell/ItemSelectLevelController.h"
@@ -20,6 +21,8 @@
 #include "game/shell/SplashSceneManager.h"
 #include "game/shell/VibrationManager.h"
 
+#include "engine/audio/AudioService.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlatformInfo.h"
@@ -399,4 +402,22 @@ TEST(HomeDailyPrompt, OpensWhenAStepIsDue)
 		app.StartOnHome();
 		EXPECT_EQ(app.Open(GlobalUIInfo::DailyRewardPopup), c.opens) << "day " << c.day;
 	}
+}
+
+TEST(ButtonSound, EveryButtonOfAScreenClicks)
+{
+	App app;
+	app.StartOnHome(1, 3);
+	auto *null = dynamic_cast<engine::NullAudioBackend *>(&engine::AudioService::Of(app.world.Engine())->Audio().Backend());
+	ASSERT_NE(null, nullptr);
+	const auto clicks = [&] {
+		int n = 0;
+		for(const engine::AudioEvent &e : null->Events())
+			n += e.kind == engine::AudioEventKind::Effect && e.name == game::ButtonSound::kClip;
+		return n;
+	};
+	null->ClearEvents();
+	ASSERT_TRUE(app.Tap("GameplayMenu/bossListButton"));
+	ASSERT_TRUE(app.Tap("BossListPopup/closeBtn"));
+	EXPECT_EQ(clicks(), 2);
 }
