@@ -211,7 +211,14 @@ int main(int argc, char **argv)
 		loop.Run();
 		return 0;
 	}
-	const int64_t frames = loop.RunHeadless(settings.maxSeconds, [&] { return game::HeadlessRunFinished(*engine); });
+	const int64_t frames = loop.RunHeadless(settings.maxSeconds,
+		[&] { return game::HeadlessRunFinished(*engine) || game::StartupWaitsForNetwork(*engine); });
+	// Nobody can press Retry in a run without a window: it ends there and says why.
+	if(game::StartupWaitsForNetwork(*engine))
+	{
+		std::fputs("squadfall: the network cannot be reached: the game waits on its no-internet panel\n", stderr);
+		return 1;
+	}
 	std::puts(game::HeadlessSummary(*engine, frames).c_str());
 	return 0;
 }

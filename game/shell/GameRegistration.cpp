@@ -19,6 +19,7 @@
 #include "game/shell/GalleryScene.h"
 #include "game/shell/GamePlayScene.h"
 #include "game/data/GameData.h"
+#include "game/data/NetworkManager.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
 #include "game/level/ZombieModeManager.h"
@@ -132,6 +133,11 @@ bool HeadlessRunFinished(engine::Engine &engine)
 {
 	const RunRecorder *recorder = RunRecorder::Of(engine);
 	return recorder && recorder->Finished();
+}
+
+bool StartupWaitsForNetwork(engine::Engine &)
+{
+	return NetworkManager::Exists() && NetworkManager::Instance().IsPanelShown();
 }
 
 std::string HeadlessSummary(engine::Engine &engine, int64_t frames)

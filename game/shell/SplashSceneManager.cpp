@@ -6,6 +6,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/SaveGameManager.h"
 #include "game/shell/SceneLoadManager.h"
+#include "game/shell/ServiceRoot.h"
 #include "game/store/API.h"
 
 #include "engine/platform/PlatformInfo.h"
@@ -86,6 +87,8 @@ void SplashSceneManager::Register(engine::Engine &engine)
 
 void SplashSceneManager::Build(engine::Scene &scene)
 {
+	// The persistent services come up with the first splash; entering it again finds them.
+	ServiceRoot::Build(scene.GetEngine());
 	engine::Theme theme;
 	if(engine::UiSystem *ui = scene.GetEngine().FindSystem<engine::UiSystem>())
 		theme = ui->GetTheme();

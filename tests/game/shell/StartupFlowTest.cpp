@@ -12,14 +12,17 @@
 #include "game/framework/PopupBody.h"
 #include "game/framework/TransitionFX.h"
 #include "game/level/GameplayMenu.h"
+#include "game/shell/AppOpenAdManager.h"
 #include "game/shell/ButtonSound.h"
 #include "game/shell/GamePlayScene.h"
 #include "game/shell/HomePopup.h"
 #include "game/shell/ItemSelectLevelController.h"
 #include "game/shell/SceneLoadManager.h"
 #include "game/shell/SelectLevelPopup.h"
+#include "game/shell/ServiceRoot.h"
 #include "game/shell/SplashSceneManager.h"
 #include "game/shell/VibrationManager.h"
+#include "game/store/API.h"
 
 #include "engine/audio/AudioService.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -420,4 +424,38 @@ TEST(ButtonSound, EveryButtonOfAScreenClicks)
 	ASSERT_TRUE(app.Tap("GameplayMenu/bossListButton"));
 	ASSERT_TRUE(app.Tap("BossListPopup/closeBtn"));
 	EXPECT_EQ(clicks(), 2);
+}
+
+// Entering the splash again keeps the one set of services the first start made.
+TEST(StartupFlow, EnteringTheSplashAgainKeepsOneSetOfServices)
+{
+	App app;
+	app.StartUp(true, 1.0);
+	game::GameData *data = &game::GameData::I();
+	game::SceneLoadManager::Instance().LoadSceneWithName(game::SplashSceneManager::kSceneName);
+	ASSERT_TRUE(app.RunUntil(10.0, [&] { return app.OnHome(); }));
+	EXPECT_EQ(&game::GameData::I(), data);
+	std::vector<engine::GameObject *> roots;
+	for(engine::GameObject *object : app.world.Scene().Roots())
+		if(object->Name() == game::ServiceRoot::kName)
+			roots.push_back(object);
+	EXPECT_EQ(roots.size(), 1u);
+}
+
+TEST(AppOpenAdManager, ShowsOnlyToAReturningPlayerWhoseAdsAreOn)
+{
+	App app;
+	game::API *api = game::API::TryGet();
+	ASSERT_NE(api, nullptr);
+	game::AppOpenAdManager ad;
+	ad.Prepare(api, true);
+	EXPECT_FALSE(ad.canShowFirstTime) << "never on the very first launch";
+	ad.Prepare(api, false);
+	EXPECT_EQ(ad.canShowFirstTime, api->CanShowAds());
+	api->SetIsRemoveAds(true);
+	ad.Prepare(api, false);
+	EXPECT_FALSE(ad.canShowFirstTime);
+	bool answered = false;
+	ad.Show(api, [&](bool shown) { answered = !shown; });
+	EXPECT_TRUE(answered) << "nothing to show answers at once";
 }
