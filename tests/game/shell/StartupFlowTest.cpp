@@ -35,6 +35,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -458,4 +459,32 @@ TEST(AppOpenAdManager, ShowsOnlyToAReturningPlayerWhoseAdsAreOn)
 	bool answered = false;
 	ad.Show(api, [&](bool shown) { answered = !shown; });
 	EXPECT_TRUE(answered) << "nothing to show answers at once";
+}
+
+// A game pad through SDL's own event queue: B is the back key, A the confirm key, and
+// the left stick leaves the joystick when it comes back to the centre.
+TEST(GamePad, BGoesBackAndAConfirmsOnTheHome)
+{
+	App app;
+	app.StartOnHome(1, 3);
+	SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+	ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+	const auto press = [&](Uint8 button) {
+		for(Uint32 type : {Uint32(SDL_CONTROLLERBUTTONDOWN), Uint32(SDL_CONTROLLERBUTTONUP)})
+		{
+			SDL_Event e{};
+			e.type = type;
+			e.cbutton.button = button;
+			SDL_PushEvent(&e);
+			app.world.Step();
+		}
+		app.world.RunRealSeconds(1.0);
+	};
+	ASSERT_TRUE(app.Tap("GameplayMenu/decorButton"));
+	ASSERT_TRUE(app.Open(GlobalUIInfo::DecorPopup));
+	press(SDL_CONTROLLER_BUTTON_B);
+	EXPECT_FALSE(app.Open(GlobalUIInfo::DecorPopup));
+	press(SDL_CONTROLLER_BUTTON_A);
+	EXPECT_TRUE(game::GameplayMenu::isGamePlay);
+	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
