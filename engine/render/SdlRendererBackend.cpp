@@ -86,7 +86,7 @@ bool SdlRendererBackend::OpenWindow(const char *title, int width, int height)
 	const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
 	if(driver == "offscreen" || driver == "dummy" || driver.empty())
 	{
-		Log::Warning("no display (video driver \"" + driver + "\")");
+		Log::Info("no display (video driver \"" + driver + "\")");
 		return false;
 	}
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

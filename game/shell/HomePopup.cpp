@@ -19,6 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -181,7 +183,35 @@ HomePopup &HomePopup::Build(engine::GameObject &face, HudScaler &scaler, const e
 	for(const ScreenButton &entry : home.screenButtons)
 	{
 		const std::string identifier = entry.identifier;
-		entry.button->AddListener([self, identifier] { self->Open(identifier); });
+		if(entry.button == home.characterButton)
+			entry.button->AddListener([self] { self->CharacterBtnClick(); });
+		else
+			entry.button->AddListener([self, identifier] { self->Open(identifier); });
+	}
+
+	// The skin hint dims the home on its own canvas; the squad button's own canvas lifts
+	// it above the dim while the hint shows.
+	engine::RectTransform &skinHint = engine::RectTransform::Create(face, "tutSelectSkin", false);
+	skinHint.Stretch();
+	engine::Canvas &hintCanvas = skinHint.Owner().AddComponent<engine::Canvas>();
+	hintCanvas.SetOverrideSorting(true);
+	hintCanvas.SetSortingLayer("UI");
+	hintCanvas.SetSortingOrder(65);
+	hintCanvas.SetInputCatcher(true);
+	skinHint.Owner().AddComponent<engine::InputBlocker>().SetDimColour(theme.dim);
+	engine::RectTransform &bubble = engine::RectTransform::Create(skinHint.Owner(), "bubble");
+	scaler.Add(bubble, kBottom, {0.f, -560.f}, {760.f, 130.f});
+	ShellArt::Fill(bubble.Owner(), engine::ShapeKind::RoundedRect, theme.panel, theme.cornerRadius);
+	ShellArt::Label(bubble.Owner(), "text", "A new look is waiting: tap SQUAD to put it on", {0.5f, 0.5f}, {0.f, 0.f},
+		{720.f, 110.f}, theme.fontNormal, theme.highlight).SetWrap(true);
+	home.tutSelectSkinObject = &skinHint.Owner();
+	if(home.characterButton)
+	{
+		home.characterLift = &home.characterButton->Owner().AddComponent<engine::Canvas>();
+		home.characterLift->SetSortingLayer("UI");
+		home.characterLift->SetSortingOrder(70);
+		home.characterLift->SetInputCatcher(true);
+		home.characterLift->SetOverrideSorting(false);
 	}
 	return home;
 }
@@ -202,8 +232,10 @@ void HomePopup::OnEnable()
 {
 	canChangeWorld = true;
 	ShowScreenButtons();
+	CheckSelectSkinHint();
 	ShowWorldSelector();
-	CheckDailyPrompt();
+	if(!isShowSelectSkinHome)
+		CheckDailyPrompt();
 	CheckPackOffer();
 	for(EventID id : {EventID::BuyStarterPack, EventID::BuyRamboPack, EventID::BuyWeaponPack, EventID::BuyBillionarePack})
 		EventDispatcher::I().ListenWhileEnabled(*this, id, [this](const void *, const std::any &) { CheckPackOffer(); });
@@ -215,6 +247,43 @@ void HomePopup::ShowScreenButtons()
 {
 	for(const ScreenButton &entry : screenButtons)
 		SetActive(&entry.button->Owner(), HasScreen(entry.identifier));
+}
+
+void HomePopup::CheckSelectSkinHint()
+{
+	ShowSelectSkinHint(false);
+	if(!HasScreen(GlobalUIInfo::CharacterPopup) || !GameData::IsInstanceValid())
+		return;
+	GameData &data = GameData::I();
+	// Only once the upgrade lesson is done: before it the squad button cannot be used.
+	if(data.SelectSkinTut() || data.IdSelectSkinTut() == -1 || !data.UpgradeTut())
+		return;
+	if(data.GetSkinByIdCharacter(0) == data.IdSelectSkinTut())
+	{
+		data.SetSelectSkinTut(true);
+		data.SetIdSelectSkinTut(-1);
+		return;
+	}
+	ShowSelectSkinHint(true);
+}
+
+void HomePopup::ShowSelectSkinHint(bool shown)
+{
+	isShowSelectSkinHome = shown;
+	SetActive(tutSelectSkinObject, shown);
+	if(characterLift)
+		characterLift->SetOverrideSorting(shown);
+}
+
+void HomePopup::CharacterBtnClick()
+{
+	if(isShowSelectSkinHome)
+	{
+		ShowSelectSkinHint(false);
+		if(GameData::IsInstanceValid())
+			GameData::I().SetCharacterType(0);
+	}
+	Open(GlobalUIInfo::CharacterPopup);
 }
 
 std::string HomePopup::WorldTitle(int32_t currentLevel)

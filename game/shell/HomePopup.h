@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class Image;
 class Text;
@@ -44,6 +45,10 @@ public:
 	bool canChangeWorld = true;
 	int32_t currentIndexPopup = 0;
 	engine::Button *characterButton = nullptr;
+	// The skin-selection hint: a dim over the home with the squad button lifted above it.
+	engine::GameObject *tutSelectSkinObject = nullptr;
+	engine::Canvas *characterLift = nullptr;
+	bool isShowSelectSkinHome = false;
 	std::vector<ScreenButton> screenButtons;
 
 	// Builds the home's own widgets on the face and puts the controller on it.
@@ -66,6 +71,10 @@ protected:
 private:
 	bool HasScreen(std::string_view identifier);
 	void ShowScreenButtons();
+	void CheckSelectSkinHint();
+	void ShowSelectSkinHint(bool shown);
+	// The squad button: it closes the hint first while it shows.
+	void CharacterBtnClick();
 	void ShowWorldSelector();
 	void CheckDailyPrompt();
 	void CheckPackOffer();

@@ -488,3 +488,42 @@ TEST(GamePad, BGoesBackAndAConfirmsOnTheHome)
 	EXPECT_TRUE(game::GameplayMenu::isGamePlay);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// The skin hint after the tutorial level dropped a skin: it waits until the upgrade
+// lesson is done, dims the home with only the squad button usable, and goes once used.
+TEST(HomeSelectSkinHint, ShowsOnlyAfterTheUpgradeLessonAndLeadsToTheSquad)
+{
+	const struct {
+		bool upgradeTut;
+		int32_t skinWorn;
+		bool hint;
+	} cases[] = {{false, 0, false}, {true, 2, false}, {true, 0, true}};
+	for(const auto &c : cases)
+	{
+		App app;
+		RegisterStandIn(app.world.Engine(), GlobalUIInfo::CharacterPopup);
+		game::GameData &data = game::GameData::I();
+		data.SetUpgradeTut(c.upgradeTut);
+		data.SetSelectSkinTut(false);
+		data.SetIdSelectSkinTut(2);
+		data.SetSkinByIdCharacter(0, c.skinWorn);
+		app.StartOnHome(1, 1);
+		EXPECT_EQ(game::HomePopup::Instance().isShowSelectSkinHome, c.hint) << c.upgradeTut << "/" << c.skinWorn;
+		if(c.skinWorn == 2)
+		{
+			EXPECT_TRUE(data.SelectSkinTut()) << "the skin already worn ends the hint";
+		}
+		if(!c.hint)
+		{
+			ASSERT_TRUE(app.Tap("GameplayMenu/playButton"));
+			EXPECT_TRUE(game::GameplayMenu::isGamePlay) << "Play stays usable";
+			continue;
+		}
+		ASSERT_TRUE(app.Tap("GameplayMenu/playButton"));
+		EXPECT_FALSE(game::GameplayMenu::isGamePlay) << "the dim keeps Play";
+		ASSERT_TRUE(app.Tap("GameplayMenu/characterButton"));
+		EXPECT_FALSE(game::HomePopup::Instance().isShowSelectSkinHome);
+		EXPECT_TRUE(app.Open(GlobalUIInfo::CharacterPopup));
+		EXPECT_EQ(data.CharacterType(), 0);
+	}
+}
