@@ -182,10 +182,13 @@ int main(int argc, char **argv)
 	if(!window)
 	{
 		const int level = game::LevelToPlay(*engine);
-		if(!game::LevelFile::ReadAsset(level).level)
+		const game::LevelFile::Result read = game::LevelFile::ReadAsset(level);
+		if(!read.level)
 		{
-			std::fprintf(stderr, "squadfall: %s in %s cannot be played (see the lines above)\n",
-				game::LevelFile::ResourcePath(level).c_str(), settings.assetsRoot.c_str());
+			for(const std::string &error : read.errors)
+				std::fprintf(stderr, "%s\n", error.c_str());
+			std::fprintf(stderr, "squadfall: %s in %s cannot be played: %s\n", game::LevelFile::ResourcePath(level).c_str(),
+				settings.assetsRoot.c_str(), read.errors.empty() ? "it does not read" : read.errors.front().c_str());
 			return 1;
 		}
 	}

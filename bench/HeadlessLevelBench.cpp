@@ -6,6 +6,7 @@
 #include "bench/AllocationHook.h"
 #include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
+#include "game/shell/RunRecorder.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -96,6 +98,66 @@ void BM_SteadyPlayAllocations(benchmark::State &state)
 	state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyPlayAllocations)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bot playing level N to its result, timed in two parts: the level's start (boot,
+// load and pool fill, the menu, up to the start of play) and the fight (every frame of
+// play to the frame that decides the level; the revive and result screens are not
+// fight). The fight is reported as game seconds per wall second and with every
+// allocation in it counted, malloc included.
+void BM_WholeLevel(benchmark::State &state)
+{
+	engine::Log::SetInfoEnabled(false);
+	using Clock = std::chrono::steady_clock;
+	const auto seconds = [](Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); };
+	double gameSeconds = 0.0;
+	double fightSeconds = 0.0;
+	double startSeconds = 0.0;
+	int64_t allocations = 0;
+	int64_t worst = 0;
+	int64_t startAllocations = 0;
+	for(auto _ : state)
+	{
+		const auto bootStart = Clock::now();
+		const int64_t bootAllocations = bench::AllocationCount();
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(Level(static_cast<int>(state.range(0))), "");
+		engine::MainLoop loop(*engine);
+		const engine::Micros frame = engine->GetSettings().headlessFrameMicros;
+		const engine::Micros limit = engine->Time().GameMicros() + engine::SecondsToMicros(600.f);
+		const game::RunRecorder *recorder = game::RunRecorder::Of(*engine);
+		const auto running = [&] { return engine->Time().GameMicros() < limit && !game::HeadlessRunFinished(*engine); };
+		while(running() && !recorder->Fighting() && !recorder->Decided())
+			engine->StepFrame(frame);
+		startSeconds += seconds(bootStart);
+		startAllocations += bench::AllocationCount() - bootAllocations;
+		// A revive's screens stop the fight; play after a revive is fight again.
+		while(running())
+		{
+			const bool fighting = recorder->Fighting();
+			const auto frameStart = Clock::now();
+			const int64_t made = bench::AllocationCount();
+			const engine::Micros gameBefore = engine->Time().GameMicros();
+			engine->StepFrame(frame);
+			if(!fighting)
+				continue;
+			const int64_t inFrame = bench::AllocationCount() - made;
+			allocations += inFrame;
+			worst = std::max(worst, inFrame);
+			fightSeconds += seconds(frameStart);
+			gameSeconds += static_cast<double>(engine->Time().GameMicros() - gameBefore) / 1e6;
+		}
+		engine.reset();
+		engine::Services::ResetAll();
+		engine::Log::ResetOnce();
+	}
+	const double runs = static_cast<double>(state.iterations());
+	state.counters["fight_game_s"] = gameSeconds / runs;
+	state.counters["fight_x_real_time"] = fightSeconds > 0.0 ? gameSeconds / fightSeconds : 0.0;
+	state.counters["start_ms"] = startSeconds * 1e3 / runs;
+	state.counters["start_allocs"] = static_cast<double>(startAllocations) / runs;
+	state.counters["fight_allocs"] = static_cast<double>(allocations) / runs;
+	state.counters["max_allocs_in_frame"] = static_cast<double>(worst);
+}
+BENCHMARK(BM_WholeLevel)->DenseRange(1, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From an empty process state to the first frame of the gameplay scene written by the
 // offscreen renderer (engine, registration, services, level load, one frame, PNG).

@@ -58,11 +58,15 @@ const AnimationData *SkeletonData::FindAnimation(std::string_view animationName)
 	return i < 0 ? nullptr : &animations[static_cast<size_t>(i)];
 }
 
+// Looked up before anything is made: a name already reported costs no allocation.
 bool SkeletonData::FirstMissingAnimation(std::string_view animationName) const
 {
-	return missingAnimations.emplace(animationName).second;
+	return !missingAnimations.contains(animationName) && missingAnimations.emplace(animationName).second;
 }
 
-bool SkeletonData::FirstMissingSkin(std::string_view skinName) const { return missingSkins.emplace(skinName).second; }
+bool SkeletonData::FirstMissingSkin(std::string_view skinName) const
+{
+	return !missingSkins.contains(skinName) && missingSkins.emplace(skinName).second;
+}
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -434,6 +435,12 @@ SoundRecipeSet SoundRecipeReader::Read(std::string_view text, std::string_view s
 	SoundRecipeSet set;
 	const std::string source(sourcePath);
 	Json document;
+	if(std::string depthError; !JsonText::CheckDepth(text, source, depthError))
+	{
+		Log::Error(depthError);
+		set.errors = 1;
+		return set;
+	}
 	try
 	{
 		document = Json::parse(text);

@@ -82,9 +82,10 @@ private:
 	{                                                                                       \
 		return ::operator new(size, align);                                                 \
 	}                                                                                       \
-	static void operator delete(void *block, std::size_t size, std::align_val_t align) noexcept \
+	/* Unsized: clang leaves sized global deallocation off unless asked. */               \
+	static void operator delete(void *block, std::size_t, std::align_val_t align) noexcept \
 	{                                                                                       \
-		::operator delete(block, size, align);                                              \
+		::operator delete(block, align);                                                    \
 	}
 
 // Makes a T of an arena-allocated class in T's own pool.

@@ -11,6 +11,11 @@ struct Colour {
 	float b = 1.f;
 	float a = 1.f;
 
+	// Spelled out so that Colour(r, g, b, a) also builds where parenthesised aggregate
+	// initialisation is not supported yet (clang before 16).
+	constexpr Colour() = default;
+	constexpr Colour(float r, float g, float b, float a = 1.f) : r(r), g(g), b(b), a(a) {}
+
 	constexpr bool operator==(const Colour &) const = default;
 
 	constexpr Colour WithAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -1,10 +1,22 @@
 #include "engine/core/CommandLine.h"
 
 #include "engine/core/MathUtil.h"
+#include "engine/platform/HttpClient.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace engine {
+
+namespace {
+
+bool IsReadableFile(const std::string &path)
+{
+	std::error_code error;
+	return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
 
 std::string CommandLineUsage()
 {
@@ -40,18 +52,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 {
 	CommandLineResult result;
 	Settings &s = result.settings;
+	// One line: what cannot be meant, and where the options are listed.
 	const auto fail = [&](const std::string &why) {
 		result.exit = true;
 		result.exitCode = 2;
-		result.error = "squadfall: " + why + "\n" + CommandLineUsage();
+		result.error = "squadfall: " + why + " (see squadfall --help)\n";
 		return result;
 	};
 
 	for(size_t i = 1; i < args.size(); ++i)
 	{
 		const std::string &arg = args[i];
+		// The next argument as this option's value; never another option, so that
+		// "--save-dir --autoplay" is refused instead of making a folder named --autoplay.
 		const auto value = [&](std::string &out) -> bool {
-			if(i + 1 >= args.size())
+			if(i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
 				return false;
 			out = args[++i];
 			return true;
@@ -144,6 +159,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 		{
 			if(!value(s.fontPath) || s.fontPath.empty())
 				return fail("--font needs a file");
+			if(!IsReadableFile(s.fontPath))
+				return fail("--font: there is no file " + s.fontPath);
 		}
 		else if(arg == "--screenshot")
 		{
@@ -161,6 +178,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 		{
 			if(!value(s.remoteConfigSource) || s.remoteConfigSource.empty())
 				return fail("--remote-config needs a URL or a file");
+			const std::string &source = s.remoteConfigSource;
+			if(source.find("://") != std::string::npos)
+			{
+				if(!HttpClient::IsAllowedUrl(source))
+					return fail("--remote-config: only http and https URLs can be fetched, not " + source);
+			}
+			else if(!IsReadableFile(source))
+				return fail("--remote-config: there is no file " + source);
 		}
 		else if(arg == "--ads")
 		{

@@ -1,10 +1,13 @@
 #include "engine/data/JsonDocument.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -25,32 +28,36 @@ std::string Reason(const char *what)
 	return std::string(text);
 }
 
-std::string Place(std::string_view text, size_t byte)
-{
-	// byte is one past the offending character, counted from 1.
-	const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-	int line = 1;
-	size_t lineStart = 0;
-	for(size_t i = 0; i < end; ++i)
-		if(text[i] == '\n')
-		{
-			++line;
-			lineStart = i + 1;
-		}
-	return std::to_string(line) + ":" + std::to_string(end - lineStart + 1);
-}
-
 } // namespace
+
+int JsonDocument::Depth(const Json &value)
+{
+	int deepest = 0;
+	std::vector<std::pair<const Json *, int>> open{{&value, 0}};
+	while(!open.empty())
+	{
+		const auto [node, depth] = open.back();
+		open.pop_back();
+		if(!node->is_structured())
+			continue;
+		deepest = std::max(deepest, depth + 1);
+		for(const Json &child : *node)
+			open.emplace_back(&child, depth + 1);
+	}
+	return deepest;
+}
 
 std::optional<Json> JsonDocument::Parse(std::string_view text, std::string_view sourcePath, std::string &error)
 {
+	if(!JsonText::CheckDepth(text, sourcePath, error))
+		return std::nullopt;
 	try
 	{
 		return Json::parse(text.begin(), text.end());
 	}
 	catch(const nlohmann::json::parse_error &e)
 	{
-		error = std::string(sourcePath) + ":" + Place(text, e.byte) + ": " + Reason(e.what());
+		error = std::string(sourcePath) + ":" + JsonText::Place(text, e.byte) + ": " + Reason(e.what());
 	}
 	catch(const std::exception &e)
 	{
@@ -82,6 +89,11 @@ std::optional<Json> JsonDocument::ReadAsset(std::string_view path)
 
 std::string JsonDocument::Serialise(const Json &value, int indent)
 {
+	if(Depth(value) > JsonText::kMaxDepth)
+	{
+		Log::Error("JSON writer: a value nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels is not written");
+		return {};
+	}
 	try
 	{
 		return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -21,7 +21,7 @@ bool NavPathfinder::Worse(const OpenEntry &a, const OpenEntry &b)
 	return a.cell > b.cell;
 }
 
-void NavPathfinder::Prepare(size_t cellCount)
+void NavPathfinder::Reserve(size_t cellCount)
 {
 	if(cost.size() != cellCount)
 	{
@@ -30,7 +30,15 @@ void NavPathfinder::Prepare(size_t cellCount)
 		seen.assign(cellCount, 0);
 		closed.assign(cellCount, 0);
 		stamp = 0;
+		// A search opens each cell about once (again only when it finds a cheaper way),
+		// so with this room the searches of a fight do not allocate.
+		open.reserve(cellCount);
 	}
+}
+
+void NavPathfinder::Prepare(size_t cellCount)
+{
+	Reserve(cellCount);
 	// Stamps tell this search's marks from older ones without clearing the arrays; on
 	// the rare wrap they are cleared once.
 	if(++stamp == 0)

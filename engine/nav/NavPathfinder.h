@@ -27,6 +27,8 @@ public:
 	Result FindPath(const NavGrid &grid, NavCell start, NavCell goal, std::vector<NavCell> &cells);
 
 	static int64_t Heuristic(NavCell a, NavCell b);
+	// Makes the buffers for a grid of this many cells (the first search would otherwise).
+	void Reserve(size_t cellCount);
 
 private:
 	struct OpenEntry {

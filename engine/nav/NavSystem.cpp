@@ -93,6 +93,9 @@ void NavSystem::Rescan()
 {
 	rescanAt = -1;
 	grid.Scan(levelBounds, wallQuery, levelCellSize);
+	// The searches' buffers are made for the grid now, not by the first search in play.
+	pathfinder.Reserve(static_cast<size_t>(grid.CellCount()));
+	pathCells.reserve(static_cast<size_t>(grid.CellCount()));
 	// The scan dropped every stamp; put each obstacle back where it stands now.
 	for(NavObstacle *obstacle : obstacles)
 		if(obstacle)

@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
+#include "engine/physics/Box2DHeap.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -100,6 +101,7 @@ void PhysicsNode::OnTransformWritten(TransformWrite what)
 
 PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0.f, 0.f))
 {
+	Box2DHeap::Install();
 	masks.fill(0xFFFF);
 	eventMasks.fill(0xFFFF);
 	// Box2D does not update contacts between two resting bodies, so a trigger enabled,
@@ -207,7 +209,6 @@ void PhysicsWorldImpl::RegisterRigidbody(Rigidbody2D &rb)
 	}
 	rb.node = node;
 	node->rigidbody = &rb;
-	movers.push_back(node);
 	if(!node->body)
 	{
 		b2BodyDef def;
@@ -228,6 +229,8 @@ void PhysicsWorldImpl::RegisterRigidbody(Rigidbody2D &rb)
 		node->body->SetLinearVelocity(ToB2(rb.velocity));
 		node->body->SetAngularVelocity(rb.angularVelocity * kDegToRad);
 	}
+	if(node->body)
+		AddMover(*node);
 	// Colliders below that rode a farther body (or their own static one) now ride this.
 	subtreeScratch.clear();
 	rb.Owner().GetComponentsInChildren(subtreeScratch, true);
@@ -301,7 +304,14 @@ void PhysicsWorldImpl::CreateBody(PhysicsNode &node, b2BodyDef &def)
 	def.angle = node.lastRadians;
 	def.enabled = node.object.ActiveInHierarchy();
 	node.body = world.CreateBody(&def);
+	// An object made inactive (a pool's reserve) leaves the world before the next step.
+	// Made and kept until then, its body leaves room in Box2D's block allocator for the
+	// reserve's bodies once they are in play, so that taking them out of the pool does
+	// not allocate.
+	if(!def.enabled)
+		parkBeforeStep.push_back(&node);
 	node.dirty = false;
+	node.parked = false;
 	// A body carried by an ancestor's body follows it by a teleport.
 	node.object.GetTransform().WatchCarriedMoves(true);
 }
@@ -315,8 +325,74 @@ void PhysicsWorldImpl::EnsureStaticBody(PhysicsNode &node)
 	CreateBody(node, def);
 }
 
+void PhysicsWorldImpl::AddMover(PhysicsNode &node)
+{
+	if(node.moverIndex != PhysicsNode::kNotMoving)
+		return;
+	node.moverIndex = movers.size();
+	movers.push_back(&node);
+}
+
+void PhysicsWorldImpl::RemoveMover(PhysicsNode &node)
+{
+	const size_t index = node.moverIndex;
+	if(index == PhysicsNode::kNotMoving)
+		return;
+	// The write-back's order does not matter: the last mover takes the gap.
+	movers[index] = movers.back();
+	movers[index]->moverIndex = index;
+	movers.pop_back();
+	node.moverIndex = PhysicsNode::kNotMoving;
+}
+
+void PhysicsWorldImpl::ParkIfIdle(PhysicsNode &node)
+{
+	if(!node.body || node.parked || node.object.ActiveInHierarchy())
+		return;
+	if(node.body->GetFixtureList())
+		return;
+	if(node.rigidbody)
+	{
+		// The next life starts at rest.
+		node.rigidbody->velocity = {};
+		node.rigidbody->angularVelocity = 0.f;
+		RemoveMover(node);
+	}
+	world.DestroyBody(node.body);
+	node.body = nullptr;
+	node.dirty = false;
+	node.parked = true;
+	node.object.GetTransform().WatchCarriedMoves(false);
+}
+
+void PhysicsWorldImpl::Unpark(PhysicsNode &node)
+{
+	if(!node.parked)
+		return;
+	node.parked = false;
+	if(node.body)
+		return;
+	b2BodyDef def;
+	if(Rigidbody2D *rb = node.rigidbody)
+	{
+		def.type = ToB2(rb->type);
+		def.linearVelocity = ToB2(rb->velocity);
+		def.angularVelocity = rb->angularVelocity * kDegToRad;
+		def.linearDamping = rb->linearDamping;
+		def.fixedRotation = rb->fixedRotation;
+		def.bullet = rb->bullet;
+		AddMover(node);
+	}
+	else
+		def.type = b2_staticBody;
+	CreateBody(node, def);
+	ApplyMass(node);
+}
+
 void PhysicsWorldImpl::EnableBody(PhysicsNode &node)
 {
+	if(node.parked && node.object.ActiveInHierarchy())
+		Unpark(node);
 	if(!node.body || node.body->IsEnabled() || !node.object.ActiveInHierarchy())
 		return;
 	TeleportIfDirty(node);
@@ -496,6 +572,8 @@ void PhysicsWorldImpl::BuildFixtures(Collider2D &c)
 	b.placement = placement;
 	b.appliedLayer = c.Owner().Layer();
 	b.built = true;
+	if(bodyNode && bodyNode->parked)
+		EnableBody(*bodyNode);
 	if(!bodyNode || !bodyNode->body)
 		return;
 	EnableBody(*bodyNode);
@@ -585,6 +663,9 @@ void PhysicsWorldImpl::CheckPlacement(Collider2D &c)
 
 void PhysicsWorldImpl::Sync()
 {
+	for(PhysicsNode *node : parkBeforeStep)
+		ParkIfIdle(*node);
+	parkBeforeStep.clear();
 	for(size_t i = 0; i < dirtyNodes.size(); ++i)
 		if(dirtyNodes[i]->dirty)
 			Teleport(*dirtyNodes[i]);
@@ -702,7 +783,12 @@ void PhysicsWorldImpl::ObjectDeactivated(GameObject &object)
 	if(!node)
 		return;
 	for(Collider2D *c : node->colliders)
+	{
 		TakeOut(*c);
+		// A body farther up that this collider rode may be idle now.
+		if(PhysicsNode *carrier = c->binding->bodyNode; carrier && carrier != node)
+			ParkIfIdle(*carrier);
+	}
 	if(node->body)
 	{
 		if(node->rigidbody)
@@ -712,6 +798,7 @@ void PhysicsWorldImpl::ObjectDeactivated(GameObject &object)
 			node->body->SetAngularVelocity(0.f);
 		}
 		node->body->SetEnabled(false);
+		ParkIfIdle(*node);
 	}
 }
 
@@ -750,8 +837,9 @@ void PhysicsWorldImpl::ObjectDestroyed(GameObject &object)
 	if(node->rigidbody)
 		node->rigidbody->node = nullptr;
 	object.GetTransform().WatchCarriedMoves(false);
-	std::erase(movers, node);
+	RemoveMover(*node);
 	std::erase(dirtyNodes, node);
+	std::erase(parkBeforeStep, node);
 	object.GetTransform().SetListener(nullptr);
 	std::erase_if(nodes, [node](const std::unique_ptr<PhysicsNode> &n) { return n.get() == node; });
 }

@@ -45,6 +45,11 @@ struct PhysicsNode final : TransformListener {
 	std::vector<Collider2D *> colliders;  // on this object
 	std::vector<Collider2D *> riders;     // whose fixtures are on this body
 	bool dirty = false;
+	// Out of the world while its object is inactive: a pooled crowd's thousands of idle
+	// bodies would otherwise be walked by every step. Made again when the object returns.
+	bool parked = false;
+	size_t moverIndex = kNotMoving;  // place in the world's list of nodes with a Rigidbody2D
+	static constexpr size_t kNotMoving = static_cast<size_t>(-1);
 	// The rotation last given to or read from the body in both units, so that an
 	// unchanged angle is written back exactly.
 	float lastDegrees = 0.f;
@@ -124,6 +129,12 @@ private:
 	void CreateBody(PhysicsNode &node, b2BodyDef &def);
 	void EnsureStaticBody(PhysicsNode &node);
 	void EnableBody(PhysicsNode &node);
+	// Takes the body of an inactive object with no fixtures left out of the world.
+	void ParkIfIdle(PhysicsNode &node);
+	// Makes a parked node's body again, from its Rigidbody2D's settings (or static).
+	void Unpark(PhysicsNode &node);
+	void AddMover(PhysicsNode &node);
+	void RemoveMover(PhysicsNode &node);
 	void BuildFixtures(Collider2D &c);
 	void DestroyFixtures(Collider2D &c);
 	// Out of the touching set (Exits queued) and out of the world.
@@ -139,7 +150,8 @@ private:
 	std::array<uint16_t, 16> eventMasks;   // per layer, the layers whose collisions it reports
 	TouchingContacts touchingContacts{eventMasks};
 	std::vector<std::unique_ptr<PhysicsNode>> nodes;
-	std::vector<PhysicsNode *> movers;                     // nodes with a Rigidbody2D
+	std::vector<PhysicsNode *> movers;                     // nodes with a Rigidbody2D and a body
+	std::vector<PhysicsNode *> parkBeforeStep;             // bodies made for inactive objects
 	std::vector<std::pair<uint32_t, Collider2D *>> colliders; // sorted by id
 	std::vector<PhysicsNode *> dirtyNodes;
 	std::vector<Collider2D *> checkQueue;

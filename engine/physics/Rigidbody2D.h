@@ -14,7 +14,8 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // (down to the next Rigidbody2D) ride it. Dynamic bodies move under velocities and
 // impulses and write their position and angle back to the transform after each step;
 // a transform write teleports the body before the next step or query, keeping its
-// velocity. The body is disabled while the object is inactive, and its velocities
+// velocity. While the object is inactive its body is out of the world (made again when
+// it returns, so idle pooled objects cost a step nothing), and its velocities
 // are zeroed when it is deactivated, so a pooled object starts its next life at rest.
 class Rigidbody2D final : public Component {
 public:

@@ -72,7 +72,11 @@ PlatformServices::PlatformServices(Engine &engine, PlatformOptions options)
 	http = std::make_unique<HttpClient>(engine.MainQueue());
 	RemoteConfigOptions remote;
 	remote.source = engine.GetSettings().remoteConfigSource;
-	remoteConfig = std::make_unique<RemoteConfigClient>(engine.MainQueue(), http.get(), now, remote);
+	remote.offline = !engine.GetSettings().reachable;
+	// A headless run's engine clock runs many times faster than the network answers: the
+	// fetch's ten seconds are the player's seconds in every mode.
+	const RealSecondsSource fetchClock = options.fetchOnEngineClock ? now : SteadyRealSeconds();
+	remoteConfig = std::make_unique<RemoteConfigClient>(engine.MainQueue(), http.get(), fetchClock, remote);
 
 	SimulatedAdsOptions adOptions;
 	adOptions.window = options.window;

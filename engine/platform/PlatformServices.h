@@ -33,6 +33,9 @@ struct PlatformOptions {
 	std::unique_ptr<FileStore> files;           // none: a disk store in saveFolder (or memory)
 	bool window = false;                        // ads and purchases wait for the player
 	bool analyticsFile = true;                  // "analytics.jsonl" in the save folder
+	// The remote configuration's fetch deadline counts the engine's real time (tests that
+	// step it by hand) instead of the system's steady clock.
+	bool fetchOnEngineClock = false;
 };
 
 // The platform stand-ins of one run, owned by the engine as a system: the save folder's

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/TextStorage.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,11 @@ const char *StateName(TransactionState state)
 
 std::optional<std::vector<LedgerEntry>> ParseEntries(const std::string &text, int64_t &next)
 {
+	if(std::string depthError; !JsonText::CheckDepth(text, "purchase ledger", depthError))
+	{
+		Log::Error(depthError);
+		return std::nullopt;
+	}
 	const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
 	if(doc.is_discarded() || !doc.is_object() || !doc.contains("transactions") || !doc["transactions"].is_array())
 		return std::nullopt;

@@ -12,4 +12,12 @@ RealSecondsSource SystemRealSeconds()
 	};
 }
 
+RealSecondsSource SteadyRealSeconds()
+{
+	return [] {
+		const auto since = std::chrono::steady_clock::now().time_since_epoch();
+		return std::chrono::duration<double>(since).count();
+	};
+}
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/HttpClient.h"
 
 #include <nlohmann/json.hpp>
@@ -147,6 +148,11 @@ void RemoteConfigClient::StartSource()
 {
 	sourceStarted = true;
 	const uint64_t id = fetchId;
+	if(options.offline)
+	{
+		PostFinish(id, Outcome{FetchState::Error, {}, 0.0, "offline: nothing is fetched"});
+		return;
+	}
 	if(options.script)
 	{
 		const ScriptedFetch &script = *options.script;
@@ -262,6 +268,11 @@ std::optional<std::map<std::string, std::string>> RemoteConfigClient::ParseServe
 {
 	if(body.substr(0, 3) == "\xEF\xBB\xBF")
 		body.remove_prefix(3);
+	if(std::string depthError; !JsonText::CheckDepth(body, "remote configuration", depthError))
+	{
+		Log::Warning(depthError);
+		return std::nullopt;
+	}
 	const nlohmann::json doc = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
 	if(doc.is_discarded() || !doc.is_object())
 		return std::nullopt;

@@ -51,6 +51,7 @@ struct RemoteConfigOptions {
 	RemoteReadiness readiness = RemoteReadiness::Ready;
 	double readyAfterSeconds = 0.0;                       // ReadyAfter: real seconds after construction
 	std::optional<ScriptedFetch> script;                  // tests: replaces the source
+	bool offline = false;                                 // every fetch fails at once, nothing is read
 };
 
 // The remote-configuration service stand-in: defaults set by the game, texts fetched

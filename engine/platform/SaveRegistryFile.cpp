@@ -23,7 +23,8 @@ bool SaveRegistryFile::Write(FileStore &files, std::string_view name, const Json
 	return files.WriteAtomic(name, SaveCodec::Encode(text, key), keepBackup);
 }
 
-std::optional<Json> SaveRegistryFile::DecodeRecords(std::string_view bytes, std::string_view key, std::string_view sourcePath, std::string &error)
+std::optional<Json> SaveRegistryFile::DecodeRecords(std::string_view bytes, std::string_view key, std::string_view sourcePath,
+	std::string &error, bool *newer)
 {
 	const std::optional<std::string> text = SaveCodec::Decode(bytes, key);
 	if(!text)
@@ -34,9 +35,21 @@ std::optional<Json> SaveRegistryFile::DecodeRecords(std::string_view bytes, std:
 	std::optional<Json> document = JsonDocument::Parse(*text, sourcePath, error);
 	if(!document)
 		return std::nullopt;
+	if(!document->is_object())
+	{
+		error = std::string(sourcePath) + ": not a save registry of format " + std::to_string(kFormat);
+		return std::nullopt;
+	}
 	const auto format = document->find("format");
 	const auto records = document->find("records");
-	if(!document->is_object() || format == document->end() || !format->is_number_integer() || *format != kFormat
+	if(format != document->end() && format->is_number_integer() && *format > kFormat)
+	{
+		error = std::string(sourcePath) + ": written by a newer version of the game (format " + format->dump() + ")";
+		if(newer)
+			*newer = true;
+		return std::nullopt;
+	}
+	if(format == document->end() || !format->is_number_integer() || *format != kFormat
 		|| records == document->end() || !records->is_object())
 	{
 		error = std::string(sourcePath) + ": not a save registry of format " + std::to_string(kFormat);
@@ -45,7 +58,8 @@ std::optional<Json> SaveRegistryFile::DecodeRecords(std::string_view bytes, std:
 	return std::move(*records);
 }
 
-SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, std::string_view key)
+SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, std::string_view key,
+	const SaveRecordsCheck &check)
 {
 	SaveLoadResult result;
 	const std::string candidates[] = {std::string(name), FileStore::BackupName(name)};
@@ -55,7 +69,22 @@ SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, s
 		if(!bytes)
 			continue;
 		std::string error;
-		if(std::optional<Json> records = DecodeRecords(*bytes, key, candidate, error))
+		bool newer = false;
+		std::optional<Json> records = DecodeRecords(*bytes, key, candidate, error, &newer);
+		if(newer)
+		{
+			Log::Error("Saves: " + error + "; it is kept as it is and this run saves nothing into it");
+			result.newerFormat = true;
+			return result;
+		}
+		if(records && check && !check(*records, error))
+		{
+			error = candidate + ": " + error;
+			if(!result.salvage)
+				result.salvage = std::move(records);
+			records.reset();
+		}
+		if(records)
 		{
 			result.records = std::move(records);
 			result.loadedFromBackup = &candidate != &candidates[0];
@@ -63,9 +92,16 @@ SaveLoadResult SaveRegistryFile::Load(FileStore &files, std::string_view name, s
 				Log::Warning("Saves: loaded " + std::string(name) + " from its backup");
 			return result;
 		}
-		Log::Warning("Saves: " + error);
 		if(files.MoveAside(candidate))
+		{
 			result.movedAside.push_back(files.LastAsideName());
+			Log::Warning("Saves: " + error + "; kept aside as " + files.LastAsideName());
+		}
+		else
+		{
+			Log::Warning("Saves: " + error + "; it could not be moved aside");
+			result.damagedKeptInPlace |= files.Exists(candidate);
+		}
 	}
 	result.startedFresh = true;
 	return result;

@@ -1,6 +1,7 @@
 #include "engine/platform/StoreCatalogue.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,11 @@ namespace engine {
 
 std::optional<StoreCatalogue> StoreCatalogue::Parse(std::string_view json)
 {
+	if(std::string depthError; !JsonText::CheckDepth(json, "store catalogue", depthError))
+	{
+		Log::Error(depthError);
+		return std::nullopt;
+	}
 	const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
 	if(doc.is_discarded() || !doc.is_object() || !doc.contains("products") || !doc["products"].is_array())
 		return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,16 @@ public:
 		float value = static_cast<float>(out);
 		Number(key, value);
 		out = TruncToInt32(value);
+	}
+	// Above the limit is a data error: said once, and the value is held at the limit.
+	template<class T>
+	void AtMost(const char *key, T &value, T limit) const
+	{
+		if(!(value > limit))
+			return;
+		Log::Warning("particles " + std::string(name) + ": " + key + " " + FormatShortest(static_cast<float>(value))
+			+ " is above the limit of " + std::to_string(static_cast<int64_t>(limit)));
+		value = limit;
 	}
 	void Bool(const char *key, bool &out) const
 	{
@@ -107,6 +118,11 @@ private:
 
 std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view text, std::string_view name)
 {
+	if(std::string depthError; !JsonText::CheckDepth(text, "particles " + std::string(name), depthError))
+	{
+		Log::Error(depthError);
+		return std::nullopt;
+	}
 	const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
 	if(root.is_discarded() || !root.is_object())
 	{
@@ -121,6 +137,7 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 	r.Bool("looping", d.looping);
 	r.Number("rate", d.rate);
 	d.rate = std::max(d.rate, 0.f);
+	r.AtMost("rate", d.rate, static_cast<float>(kMaxRate));
 	r.Range("lifetime", d.lifetimeMin, d.lifetimeMax);
 	d.lifetimeMin = std::max(d.lifetimeMin, 0.f);
 	d.lifetimeMax = std::max(d.lifetimeMax, d.lifetimeMin);
@@ -131,7 +148,8 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 	r.Pair("size", d.sizeStart, d.sizeEnd);
 	r.Number("gravity", d.gravity);
 	r.Int("maxParticles", d.maxParticles);
-	d.maxParticles = std::clamp(d.maxParticles, 0, 4096);
+	r.AtMost("maxParticles", d.maxParticles, kMaxParticles);
+	d.maxParticles = std::max(d.maxParticles, 0);
 	r.String("sortingLayer", d.sortingLayer);
 	r.Int("order", d.order);
 	r.Bool("realTime", d.realTime);
@@ -160,6 +178,7 @@ std::optional<ParticleDescriptor> ParticleDescriptor::Parse(std::string_view tex
 				const Reader br(b, name);
 				br.Number("time", burst.time);
 				br.Int("count", burst.count);
+				br.AtMost("count", burst.count, kMaxParticles);
 				if(burst.count > 0 && burst.time >= 0.f)
 					d.bursts.push_back(burst);
 			}

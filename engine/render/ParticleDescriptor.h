@@ -19,6 +19,10 @@ namespace engine {
 //   gravity (units/s^2 downwards), maxParticles, sprite glow|disc|square,
 //   sortingLayer, order, realTime, playOnEnable.
 struct ParticleDescriptor {
+	// What one emitter may hold or emit: more is a data error (held at the limit), never
+	// memory the game spends.
+	static constexpr int kMaxParticles = 4096;
+	static constexpr int kMaxRate = 10000;   // particles per second
 	enum class Shape : uint8_t { Circle, Cone, Box };
 	enum class Sprite : uint8_t { Glow, Disc, Square };
 	struct Burst {

@@ -100,10 +100,32 @@ void RenderSystem::Register(Renderer &renderer)
 {
 	renderer.registrySlot = static_cast<int>(renderers.size());
 	renderers.push_back(&renderer);
+	// Room for every renderer to be live at once (and for the holes until the next pass),
+	// made while objects are made, so that activating a pooled one in play allocates nothing.
+	if(live.capacity() < 2 * renderers.size())
+		live.reserve(2 * renderers.capacity());
+}
+
+void RenderSystem::MarkLive(Renderer &renderer)
+{
+	if(renderer.liveSlot >= 0)
+		return;
+	renderer.liveSlot = static_cast<int>(live.size());
+	live.push_back(&renderer);
+}
+
+void RenderSystem::MarkIdle(Renderer &renderer)
+{
+	if(renderer.liveSlot < 0 || static_cast<size_t>(renderer.liveSlot) >= live.size())
+		return;
+	live[static_cast<size_t>(renderer.liveSlot)] = nullptr;
+	renderer.liveSlot = -1;
+	liveHasHoles = true;
 }
 
 void RenderSystem::Unregister(Renderer &renderer)
 {
+	MarkIdle(renderer);
 	if(renderer.registrySlot < 0 || static_cast<size_t>(renderer.registrySlot) >= renderers.size())
 		return;
 	renderers[static_cast<size_t>(renderer.registrySlot)] = nullptr;
@@ -123,6 +145,13 @@ void RenderSystem::CompactRenderers()
 		for(size_t i = 0; i < renderers.size(); ++i)
 			renderers[i]->registrySlot = static_cast<int>(i);
 		renderersHaveHoles = false;
+	}
+	if(liveHasHoles)
+	{
+		std::erase(live, nullptr);
+		for(size_t i = 0; i < live.size(); ++i)
+			live[i]->liveSlot = static_cast<int>(i);
+		liveHasHoles = false;
 	}
 	std::erase(particles, nullptr);
 }
@@ -182,11 +211,11 @@ void RenderSystem::UpdateVisibility()
 	CompactRenderers();
 	const Camera2D *camera = Camera2D::Main(engine);
 	const Rect view = camera ? camera->ViewRect() : Rect{};
-	// Hooks may create renderers (they join next frame) or drop them (their slot goes null).
-	const size_t count = renderers.size();
+	// Hooks may activate renderers (they join next frame) or drop them (their slot goes null).
+	const size_t count = live.size();
 	for(size_t i = 0; i < count; ++i)
 	{
-		Renderer *renderer = renderers[i];
+		Renderer *renderer = live[i];
 		if(!renderer)
 			continue;
 		GameObject &object = renderer->Owner();

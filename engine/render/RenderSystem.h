@@ -90,6 +90,10 @@ public:
 	// Renderers and particle systems register themselves for their lifetime.
 	void Register(Renderer &renderer);
 	void Unregister(Renderer &renderer);
+	// A renderer's object became active or inactive: the visibility pass walks only the
+	// renderers of active objects, not a pool's idle reserve.
+	void MarkLive(Renderer &renderer);
+	void MarkIdle(Renderer &renderer);
 	void RegisterParticles(ParticleSystem &particles);
 	void UnregisterParticles(ParticleSystem &particles);
 
@@ -110,6 +114,8 @@ private:
 	std::unique_ptr<BackendDrawer> drawer;      // declared after the backend: goes first
 	std::vector<Renderer *> renderers;          // registration order; null = gone
 	bool renderersHaveHoles = false;
+	std::vector<Renderer *> live;               // renderers of active objects; null = left
+	bool liveHasHoles = false;
 	std::vector<ParticleSystem *> particles;
 	// Shared so that a frame keeps a drawer alive while it runs (it may unregister
 	// itself) without copying the function.

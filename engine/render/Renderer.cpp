@@ -58,6 +58,18 @@ void Renderer::OnCreate()
 
 void Renderer::OnEnable() { OnRendererEnable(); }
 
+void Renderer::BeforeEnableInternal()
+{
+	if(system)
+		system->MarkLive(*this);
+}
+
+void Renderer::AfterDisableInternal()
+{
+	if(system)
+		system->MarkIdle(*this);
+}
+
 void Renderer::OnDisable()
 {
 	// A later life starts unseen, so coming back into view reports visible again.

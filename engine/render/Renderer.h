@@ -58,9 +58,13 @@ private:
 	void OnEnable() final;
 	void OnDisable() final;
 	void OnDestroy() final;
+	// On the render system's list of live renderers exactly while the object is active.
+	void BeforeEnableInternal() final;
+	void AfterDisableInternal() final;
 
 	RenderSystem *system = nullptr;
 	int registrySlot = -1;
+	int liveSlot = -1;
 	int sortingLayer = 0;
 	int order = 0;
 	bool visible = false;

@@ -206,10 +206,16 @@ void GameObject::RunDisable()
 		c.AfterDisableInternal();
 		scene.RemoveActive(c);
 		c.StopOwnedWork();
-		auto cleanups = std::move(c.disableCleanups);
-		c.disableCleanups.clear();
-		for(auto &cleanup : cleanups)
+		// Run in place and dropped after, so that the list keeps its room for the next
+		// life of a pooled object; a cleanup registered while these run waits for the
+		// next disable.
+		const size_t count = c.disableCleanups.size();
+		for(size_t k = 0; k < count; ++k)
+		{
+			std::function<void()> cleanup = std::move(c.disableCleanups[k]);
 			GuardHook("disable cleanup", [&] { cleanup(); });
+		}
+		c.disableCleanups.erase(c.disableCleanups.begin(), c.disableCleanups.begin() + static_cast<std::ptrdiff_t>(count));
 	}
 	scene.GetEngine().NotifyObjectDeactivated(*this);
 }

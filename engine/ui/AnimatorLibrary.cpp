@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/data/JsonText.h"
 #include "engine/ui/AssetText.h"
 
 #include <nlohmann/json.hpp>
@@ -288,6 +289,8 @@ bool AnimatorLibrary::Parse(std::string_view text, std::string_view source)
 {
 	Reader reader{std::string(source)};
 	Json root;
+	if(std::string depthError; !JsonText::CheckDepth(text, source, depthError))
+		return reader.Fail("/", depthError);
 	try
 	{
 		root = Json::parse(text);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/data/JsonText.h"
 #include "engine/ui/AssetText.h"
 
 #include <nlohmann/json.hpp>
@@ -83,6 +84,11 @@ bool Theme::Parse(std::string_view text, std::string_view source)
 {
 	const std::string where(source);
 	nlohmann::json root;
+	if(std::string depthError; !JsonText::CheckDepth(text, source, depthError))
+	{
+		Log::Error(depthError);
+		return false;
+	}
 	try
 	{
 		root = nlohmann::json::parse(text);

@@ -869,20 +869,47 @@ void UiSystem::PressKeyButton(const std::vector<AndroidBackButton *> &buttons)
 
 GameObject *UiSystem::Find(std::string_view path) const
 {
+	GameObject *fallback = nullptr;
+	if(GameObject *found = FindUnderDrawn(path, fallback); found || path.empty())
+		return found;
+	// Then the canvases not drawn: inactive ones still hold cached screens that a test
+	// may look for.
+	std::string_view head, rest;
+	SplitHead(path, head, rest);
+	std::vector<Canvas *> &roots = findRootsScratch;
+	roots.clear();
+	for(Canvas *canvas : canvases)
+		if(!(canvas->Enabled() && canvas->Owner().ActiveInHierarchy() && canvas->IsDrawRoot()))
+			roots.push_back(canvas);
+	if(GameObject *found = FindUnder(roots, head, rest, fallback))
+		return found;
+	return fallback;
+}
+
+GameObject *UiSystem::FindActive(std::string_view path) const
+{
+	GameObject *fallback = nullptr;
+	return FindUnderDrawn(path, fallback);
+}
+
+GameObject *UiSystem::FindUnderDrawn(std::string_view path, GameObject *&fallback) const
+{
 	if(path.empty())
 		return nullptr;
 	std::string_view head, rest;
 	SplitHead(path, head, rest);
-	// Drawn canvases from the top down, then the others (inactive canvases still hold
-	// cached screens that a test may look for), into buffers kept between calls: the
-	// autoplay bot looks for its buttons many times a second in a scene of health bars.
+	// Drawn canvases from the top down, into buffers kept between calls: the autoplay bot
+	// looks for its buttons many times a second in a scene of health bars.
 	std::vector<Canvas *> &roots = findRootsScratch;
+	roots.reserve(canvases.size());
 	CollectDrawRoots(roots);
 	std::reverse(roots.begin(), roots.end());
-	for(Canvas *canvas : canvases)
-		if(!(canvas->Enabled() && canvas->Owner().ActiveInHierarchy() && canvas->IsDrawRoot()))
-			roots.push_back(canvas);
-	GameObject *fallback = nullptr;
+	return FindUnder(roots, head, rest, fallback);
+}
+
+GameObject *UiSystem::FindUnder(const std::vector<Canvas *> &roots, std::string_view head, std::string_view rest,
+	GameObject *&fallback) const
+{
 	std::vector<GameObject *> &named = findNamedScratch;
 	for(Canvas *canvas : roots)
 	{
@@ -903,7 +930,7 @@ GameObject *UiSystem::Find(std::string_view path) const
 				fallback = found;
 		}
 	}
-	return fallback;
+	return nullptr;
 }
 
 bool UiSystem::Click(std::string_view path)

@@ -68,6 +68,10 @@ public:
 	// one name searched below it. Active objects win over inactive ones, top-most
 	// canvases over lower ones.
 	GameObject *Find(std::string_view path) const;
+	// Only an active object under a drawn canvas, or null: what a finger could press.
+	// Cheaper than Find when nothing matches, as the hidden canvases (a pool's idle health
+	// bars, cached screens) are not searched.
+	GameObject *FindActive(std::string_view path) const;
 	// Clicks the button or toggle at path if it is active and interactable; false (and
 	// logged) otherwise. Blockers above it are not considered: tap its screen rect for that.
 	bool Click(std::string_view path);
@@ -179,6 +183,13 @@ private:
 	bool layoutDirty = true;
 	bool layingOut = false;
 	mutable std::vector<Canvas *> rootsScratch;
+	// The first active match under the given root canvases, or null; the first inactive
+	// one goes to fallback when it is still null.
+	GameObject *FindUnder(const std::vector<Canvas *> &roots, std::string_view head, std::string_view rest,
+		GameObject *&fallback) const;
+	// The same under the drawn canvases, top-most first.
+	GameObject *FindUnderDrawn(std::string_view path, GameObject *&fallback) const;
+
 	mutable std::vector<Canvas *> findRootsScratch;
 	mutable std::vector<GameObject *> findNamedScratch;
 	std::vector<std::vector<RectTransform *>> membersScratch;

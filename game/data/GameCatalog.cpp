@@ -290,6 +290,38 @@ std::shared_ptr<const ItemResourceData> LoadItemResources(CatalogReader &reader)
 	return items;
 }
 
+// One list of the slot machine's symbols: ids in order, known kinds, amounts of at least 0,
+// and an entry 0 of the list's currency that is always eligible.
+std::vector<BoosterItemRewardConfig> LoadBoosterList(CatalogReader &reader, std::string_view listKey,
+	ItemResourceType firstKind)
+{
+	const char *path = GameCatalog::kBoosterRewardsPath;
+	std::vector<BoosterItemRewardConfig> list;
+	reader.ForEachEntry(path, listKey, [&](const Json &item, size_t i, const std::string &where, DataErrors &errors) {
+		BoosterItemRewardConfig config;
+		bool ok = engine::ReadField(item, "id", config.id, errors);
+		ok &= ReadEnumName(item, "itemResourceType", config.itemResourceType, errors, "a reward kind");
+		ok &= engine::ReadField(item, "valueReward", config.valueReward, errors);
+		ok &= engine::ReadField(item, "canAddToSlotMachine", config.canAddToSlotMachine, errors);
+		if(!ok)
+			return;
+		if(config.id != static_cast<int32_t>(i))
+			reader.Report(path, where + ".id", "must be " + std::to_string(i) + ", the entry's position");
+		if(config.itemResourceType == ItemResourceType::None)
+			reader.Report(path, where + ".itemResourceType", "None is not a reward kind");
+		for(int64_t value : config.valueReward)
+			if(value < 0)
+				reader.Report(path, where + ".valueReward", "amounts must be at least 0");
+		if(i == 0 && (config.itemResourceType != firstKind || !config.canAddToSlotMachine))
+			reader.Report(path, where, "entry 0 must be " + std::string(EnumName(firstKind)) +
+				" and eligible, so that a reel always has a symbol to land on");
+		list.push_back(std::move(config));
+	});
+	if(list.empty())
+		reader.Report(path, listKey, "the list needs at least entry 0");
+	return list;
+}
+
 void CheckRemoteAgainstCatalog(CatalogReader &reader, const RemoteDefaults &remote, const GameCatalog &catalog)
 {
 	const char *path = RemoteDefaults::kPath;
@@ -326,6 +358,10 @@ std::shared_ptr<const GameCatalog> GameCatalog::Load(const DataFolder &folder, s
 	catalog->bosses = LoadBosses(reader);
 	catalog->zombieSheets = LoadZombies(reader);
 	catalog->itemResources = LoadItemResources(reader);
+	auto boosters = std::make_shared<BoosterRewardData>();
+	boosters->normalRewardConfig = LoadBoosterList(reader, "normalRewardConfig", ItemResourceType::Coin);
+	boosters->premiumRewardConfig = LoadBoosterList(reader, "premiumRewardConfig", ItemResourceType::Diamond);
+	catalog->boosterRewards = std::move(boosters);
 	std::optional<RemoteDefaults> remote = RemoteDefaults::Load(folder, errors);
 	catalog->remoteDefaults = std::make_shared<const RemoteDefaults>(remote ? std::move(*remote) : RemoteDefaults{});
 	if(remote)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/BoosterItemRewardConfig.h"
 #include "game/data/BossConfig.h"
 #include "game/data/CharacterConfig.h"
 #include "game/data/ItemResourceData.h"
@@ -27,10 +28,12 @@ public:
 	static constexpr const char *kBossesPath = "data/bosses.json";
 	static constexpr const char *kZombiesPath = "data/zombies.json";
 	static constexpr const char *kItemResourcesPath = "data/item_resources.json";
+	static constexpr const char *kBoosterRewardsPath = "data/booster_rewards.json";
 
 	std::shared_ptr<const CharacterConfig> characters;
 	std::shared_ptr<const BossConfig> bosses;
 	std::shared_ptr<const ItemResourceData> itemResources;
+	std::shared_ptr<const BoosterRewardData> boosterRewards;
 	std::map<ZombieType, std::shared_ptr<const ZombieStatsBaseData>> zombieSheets;
 	std::shared_ptr<const RemoteDefaults> remoteDefaults;
 

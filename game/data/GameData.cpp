@@ -2,12 +2,16 @@
 
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
+#include "game/data/GameDataSaveRepair.h"
+#include "game/framework/CanvasManager.h"
 #include "game/framework/SoundSettingsTarget.h"
+#include "game/framework/ToastMgr.h"
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/store/TrackingManager.h"
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
@@ -59,6 +63,20 @@ void GameData::OnStart()
 {
 	if(SoundSettingsTarget *sound = SoundSettingsTarget::Active())
 		ApplySoundSettings(*sound);
+	if(SaveGameManager::I().NewerSaveKept())
+		StartRoutine("NewerSaveNotice", TellNewerSaveKept());
+}
+
+engine::Routine GameData::TellNewerSaveKept()
+{
+	// Once the home screen is up, so that the player sees it.
+	co_await engine::WaitUntil([] {
+		const CanvasManager *canvas = CanvasManager::TryGet();
+		return ToastMgr::TryGet() && canvas && canvas->GetUIStackCount(eUILayer::Menu) > 0;
+	});
+	co_await engine::WaitRealSeconds(0.5f);
+	if(ToastMgr *toast = ToastMgr::TryGet())
+		toast->Show(kNewerSaveNotice);
 }
 
 void GameData::OnDestroy()
@@ -83,14 +101,32 @@ engine::Json GameData::GetData() { return Data.ToJson(); }
 
 void GameData::SetData(std::string_view data)
 {
-	storedRecordFound = !data.empty();
+	storedRecordFound = false;
 	std::optional<GameDataSave> record = GameDataSave::FromText(data, kSaveKey);
 	if(!record)
 	{
-		engine::Log::Error("GameDataSave: the stored record is not a JSON object and was not adopted");
+		// The save service has kept every copy it could not use aside, so starting this
+		// run as a first open writes over nothing of the player's.
+		engine::Log::Error("GameDataSave: the stored record is not a JSON object; the game starts afresh");
+		Data = GameDataSave{};
 		return;
 	}
+	storedRecordFound = !data.empty();
+	const std::vector<std::string> repairs = GameDataSaveRepair::Repair(*record, charaterConfig.get());
+	if(!repairs.empty())
+	{
+		std::string line = "GameDataSave: repaired values the game cannot play with:";
+		for(size_t i = 0; i < repairs.size(); ++i)
+			line += (i == 0 ? " " : "; ") + repairs[i];
+		engine::Log::Warning(line);
+		DataChanged = true;
+	}
 	Data = std::move(*record);
+}
+
+bool GameData::IsUsableData(const engine::Json &stored, std::string &why) const
+{
+	return GameDataSave::Check(stored, why);
 }
 
 void GameData::OnAllDataLoaded() { engine::Log::Info("All Data Loaded!!!"); }
@@ -151,8 +187,9 @@ void GameData::SetCurrency(int64_t &balance, int64_t &used, int64_t value, std::
 	{
 		used = Decrease(balance, value);
 		Save();
-		if(platform)
-			platform->Analytics().Track(event, {{std::string(param), used}});
+		// Through the tracking service, so its analytics switch holds for these too.
+		if(TrackingManager *tracking = TrackingManager::TryGet())
+			tracking->TrackEvent(event, AnalyticParams{{std::string(param), used}});
 	}
 	balance = value;
 	Save();
@@ -349,8 +386,7 @@ bool GameData::IsItemIngameEquiped(ItemIngameType type) const
 
 ItemIngameType GameData::GetTypeItemInSlot(int32_t slot) const
 {
-	if(slot >= static_cast<int32_t>(Data.ListItemIngameSlotEquiped.size()))
-		return ItemIngameType::None;
+	// By the slot an entry names, not its place in the list: slots are filled in any order.
 	for(const ItemIngameSlotEquipData &entry : Data.ListItemIngameSlotEquiped)
 		if(entry.slotID == slot)
 			return static_cast<ItemIngameType>(entry.type);
@@ -480,21 +516,6 @@ int64_t GameData::TotalCoinUpgradeCharacterCurrent() const
 int64_t GameData::AverageCoinUpgradeCharacter() const
 {
 	return TotalCoinUpgradeCharacterCurrent() / (static_cast<int64_t>(Data.listCharacterData.size()) + 1);
-}
-
-bool GameData::UpgradeCharacterWithCoin(int32_t id)
-{
-	CharacterData *character = GetCharacterData(id) ? FindCharacter(id) : nullptr;
-	if(!character || character->level == std::numeric_limits<int32_t>::max())
-		return false;
-	const int64_t price = GameConfig::GetCoinUpgradeChar(id, character->level);
-	// A character without a price sheet is not for sale; a free upgrade would never end.
-	if(price <= 0 || Data.Coin < price)
-		return false;
-	Data.LastCharacterUpgrade = id;
-	++character->level;
-	SetCoin(Data.Coin - price);
-	return true;
 }
 
 int64_t GameData::TotalDameOfAllCharacter() const

@@ -4,6 +4,7 @@
 #include "game/framework/Enums.h"
 #include "game/framework/ISaveData.h"
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Services.h"
 
 #include <cstdint>
@@ -37,6 +38,8 @@ struct ItemResourceInfo;
 class GameData : public engine::RegisteredService<GameData>, public ISaveData {
 public:
 	static constexpr const char *kSaveKey = "GameDataSave";
+	// Shown on the home screen when the save came from a newer version of the game.
+	static constexpr const char *kNewerSaveNotice = "Your progress is from a newer version: update the game to keep it";
 
 	// Without a catalogue the shipped one is read from the assets folder.
 	explicit GameData(std::shared_ptr<const GameCatalog> catalog = nullptr);
@@ -45,6 +48,9 @@ public:
 	GameDataSave Data;
 	int32_t valueZombieInProgress = 1;
 	int32_t valueBossInProgress = 2;
+	// A character rescued in this level without being owned, waiting to be offered for
+	// keeps (-1: none). Not saved: the offer belongs to the level it was made in.
+	int32_t prepareToUnlockCharacterAdsID = -1;
 	std::shared_ptr<const CharacterConfig> charaterConfig;
 	std::shared_ptr<const ItemResourceData> itemResourceData;
 	std::shared_ptr<const BossConfig> bossConfig;
@@ -55,8 +61,11 @@ public:
 	// The save service's side.
 	engine::Json GetData() override;
 	// Empty text gives a fresh record; other text replaces the record when it is a JSON
-	// object (a bad value keeps that field's default).
+	// object (a bad value keeps that field's default), and values outside what the data
+	// allows are repaired (one log line).
 	void SetData(std::string_view data) override;
+	// A stored record the game can play on (GameDataSave::Check).
+	bool IsUsableData(const engine::Json &stored, std::string &why) const override;
 	void OnAllDataLoaded() override;
 	void RegisterSaveData() override;
 	void Save();
@@ -137,6 +146,15 @@ public:
 	void SetTimeSpineFree(std::string value) { Store(Data.timeSpinFree, std::move(value)); }
 	const std::string &TimeSpin() const { return Data.TimeSpin; }
 	void SetTimeSpin(std::string value) { Store(Data.TimeSpin, std::move(value)); }
+	ItemResourceType PendingSpinType() const { return static_cast<ItemResourceType>(Data.pendingSpinType); }
+	int64_t PendingSpinValue() const { return Data.pendingSpinValue; }
+	// Keeps (or, with None, clears) the spin reward waiting for its claim; one save.
+	void SetPendingSpin(ItemResourceType type, int64_t value)
+	{
+		Data.pendingSpinType = static_cast<int32_t>(type);
+		Data.pendingSpinValue = type == ItemResourceType::None ? 0 : value;
+		Save();
+	}
 	int32_t NumberSpin() const { return Data.numberSpin; }
 	void SetNumberSpin(int32_t value) { Store(Data.numberSpin, value); }
 	const std::string &TimeEvent() const { return Data.TimeEvent; }
@@ -231,11 +249,6 @@ public:
 	int64_t AverageCoinUpgradeCharacter() const;
 	// Sum of each owned character's first-row damage grown with its health coefficient.
 	int64_t TotalDameOfAllCharacter() const;
-	// The roster's coin upgrade of an owned character: when the coins cover the price of
-	// its next level, takes them, marks it the character upgraded last and raises its
-	// level by one, saved. False, with nothing changed, when it is not owned, has no
-	// price or the coins fall short. Posts nothing: the caller announces the new stats.
-	bool UpgradeCharacterWithCoin(int32_t id);
 
 protected:
 	void OnCreate() override;
@@ -254,6 +267,7 @@ private:
 	void GrantSkin(int32_t charId, int32_t skin, bool select);
 	void SetCurrency(int64_t &balance, int64_t &used, int64_t value, std::string_view event, std::string_view param);
 	std::string NowText() const;
+	engine::Routine TellNewerSaveKept();
 
 	std::shared_ptr<const GameCatalog> catalog;
 	engine::PlatformServices *platform = nullptr;

@@ -117,6 +117,10 @@ struct GameDataSave {
 	float StartAngleSpin = 0.f;
 	std::string timeSpinFree = kDefaultTimeStamp;
 	std::string TimeSpin;
+	// The spin wheel's won segment while its reward panel waits for a claim (kind 0: none),
+	// so that closing the app there loses nothing.
+	int32_t pendingSpinType = 0;
+	int64_t pendingSpinValue = 0;
 	int32_t numberSpin = 0;
 	std::string timeEventFree = kDefaultTimeStamp;
 	std::string TimeEvent;
@@ -125,12 +129,20 @@ struct GameDataSave {
 	std::vector<ItemIngameSlotEquipData> ListItemIngameSlotEquiped;
 	std::vector<BossDefeatLevelData> ListBossDefeatInLevel;
 
+	// Keys of the stored record this version does not know (written by a newer one), kept
+	// as they were read and written back with the record.
+	engine::Json unknownFields = engine::Json::object();
+
 	engine::Json ToJson() const;
 	// Stored text as a record: empty text gives a fresh record. Otherwise the text must be
-	// one JSON object; a missing key keeps its default, an unknown key is ignored and a
-	// value of the wrong type keeps the default (logged with its key). None (logged) when
-	// the text is not a JSON object.
+	// one JSON object; a missing key keeps its default, an unknown key is kept aside in
+	// unknownFields and a value of the wrong type keeps the default (logged with its key).
+	// None (logged) when the text is not a JSON object.
 	static std::optional<GameDataSave> FromText(std::string_view text, std::string_view source = "GameDataSave");
+	// Whether a stored record is one to play on: an object holding at least one known key,
+	// every known key with a value of its type. False with the reason otherwise; the save
+	// service then keeps that copy aside and tries the backup.
+	static bool Check(const engine::Json &stored, std::string &why);
 
 	template<class Self, class Visit>
 	static void Fields(Self &self, Visit &&visit);
@@ -183,6 +195,8 @@ void GameDataSave::Fields(Self &self, Visit &&visit)
 	visit("StartAngleSpin", self.StartAngleSpin);
 	visit("timeSpinFree", self.timeSpinFree);
 	visit("TimeSpin", self.TimeSpin);
+	visit("pendingSpinType", self.pendingSpinType);
+	visit("pendingSpinValue", self.pendingSpinValue);
 	visit("numberSpin", self.numberSpin);
 	visit("timeEventFree", self.timeEventFree);
 	visit("TimeEvent", self.TimeEvent);

@@ -64,11 +64,11 @@ engine::Colour WithAlpha(engine::Colour c, float a)
 
 namespace {
 
-ZombieBase::AchievementProgress &AchievementHook()
-{
-	static ZombieBase::AchievementProgress hook;
-	return hook;
-}
+// Made with the program, not at the first kill: a first use in play would register its
+// destructor at exit then, which allocates.
+ZombieBase::AchievementProgress achievementHook;
+
+ZombieBase::AchievementProgress &AchievementHook() { return achievementHook; }
 
 } // namespace
 

@@ -74,26 +74,6 @@ const ZombieStatsBaseData *SheetOf(ZombieType type)
 	return catalog ? catalog->ZombieSheet(type) : nullptr;
 }
 
-void BuildHealthBar(engine::Scene &scene, engine::GameObject &root, float top)
-{
-	engine::GameObject &canvasObject = scene.CreateObject("CanvasCharacter", &root);
-	canvasObject.GetTransform().SetLocalPosition({0.f, top, 0.f});
-	auto &canvas = canvasObject.AddComponent<engine::Canvas>();
-	canvas.SetMode(engine::CanvasMode::WorldSpace);
-	canvas.SetSortingLayer("AboveWall");
-	engine::GameObject &health = scene.CreateObject("Health", &canvasObject);
-	health.AddComponent<engine::RectTransform>();
-	const std::array<std::pair<const char *, engine::Colour>, 2> fills{
-		{{"FakeFill", engine::Colour::Rgb(255, 180, 68)}, {"Fill", engine::Colour::Rgb(222, 52, 52)}}};
-	for(const auto &[name, colour] : fills)
-	{
-		auto &image = scene.CreateObject(name, &health).AddComponent<engine::Image>();
-		image.GetRectTransform().SetSizeDelta({1.1f, 0.14f});
-		image.SetColour(colour);
-	}
-	canvasObject.AddComponent<CanvasCharacterController>();
-}
-
 void BuildAxitFire(engine::GameObject &root, const engine::TemplateArgs &)
 {
 	engine::Scene &scene = root.GetScene();
@@ -168,7 +148,7 @@ void ZombieTemplates::BuildBody(engine::GameObject &root, ZombieBase &zombie, fl
 	auto &shadowSprite = shadow.AddComponent<engine::SpriteRenderer>(ellipse, engine::Colour::Rgb(0, 0, 0, 90));
 	shadowSprite.SetSortingLayer("Decor");
 
-	BuildHealthBar(scene, root, height + 0.25f);
+	CanvasCharacterController::Build(root, height + 0.25f, {1.1f, 0.14f});
 	scene.CreateObject("CharacterAudioSource", &root).AddComponent<CharacterAudioController>();
 	auto &obstacle = scene.CreateObject("DynamicObstacle", &root).AddComponent<engine::NavObstacle>();
 	obstacle.kind = engine::NavObstacleKind::Soft;

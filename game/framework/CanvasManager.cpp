@@ -284,7 +284,7 @@ void CanvasManager::NotifyPushed(BaseUIMenu &menu)
 		if(!current)
 			return;
 		if(listener)
-			engine::GuardHook("menu pushed listener", [&] { listener(*current); });
+			engine::GuardHook("menu pushed listener", [&listener = listener, current] { listener(*current); });
 	}
 }
 

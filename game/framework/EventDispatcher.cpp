@@ -2,6 +2,7 @@
 
 #include "game/framework/EnumNames.h"
 
+#include "engine/core/ArenaAllocator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -34,10 +35,10 @@ std::string ClassName(const engine::Component &component)
 
 void EventDispatcher::RegisterListener(const void *listener, EventID id, EventCallback callback)
 {
-	Add(listener, id, std::move(callback));
+	Add(listener, id, std::move(callback), true);
 }
 
-uint64_t EventDispatcher::Add(const void *listener, EventID id, EventCallback callback)
+uint64_t EventDispatcher::Add(const void *listener, EventID id, EventCallback callback, bool counted)
 {
 	if(!callback)
 	{
@@ -45,8 +46,11 @@ uint64_t EventDispatcher::Add(const void *listener, EventID id, EventCallback ca
 		return 0;
 	}
 	const uint64_t token = nextToken++;
-	lists[id].push_back({listener, token, std::make_shared<const EventCallback>(std::move(callback))});
-	++perListener[listener];
+	// From the block arena: a pooled object's registrations come and go in play.
+	lists[id].push_back({listener, token,
+		std::allocate_shared<const EventCallback>(engine::ArenaAllocator<EventCallback>{}, std::move(callback)), counted});
+	if(counted)
+		++perListener[listener];
 	return token;
 }
 
@@ -56,11 +60,14 @@ void EventDispatcher::RemoveListener(const void *listener, EventID id, const Eve
 	if(it == lists.end())
 		return;
 	auto &list = it->second;
-	const size_t before = list.size();
-	std::erase_if(list, [listener](const Registration &r) { return r.listener == listener; });
-	Forget(listener, before - list.size());
-	if(list.empty())
-		lists.erase(it);
+	size_t counted = 0;
+	std::erase_if(list, [listener, &counted](const Registration &r) {
+		if(r.listener != listener)
+			return false;
+		counted += r.counted ? 1 : 0;
+		return true;
+	});
+	Forget(listener, counted);
 }
 
 void EventDispatcher::RemoveToken(EventID id, uint64_t token)
@@ -73,10 +80,10 @@ void EventDispatcher::RemoveToken(EventID id, uint64_t token)
 	if(found == list.end())
 		return;
 	const void *listener = found->listener;
+	const bool counted = found->counted;
 	list.erase(found);
-	Forget(listener, 1);
-	if(list.empty())
-		lists.erase(it);
+	if(counted)
+		Forget(listener, 1);
 }
 
 void EventDispatcher::Forget(const void *listener, size_t count)
@@ -121,14 +128,14 @@ void EventDispatcher::ListenWhileEnabled(engine::Component &component, EventID i
 			" asked to listen while enabled from an inactive object; not registered");
 		return;
 	}
-	const uint64_t token = Add(&component, id, std::move(callback));
+	const uint64_t token = Add(&component, id, std::move(callback), false);
 	if(token != 0)
 		component.OnDisableCleanup([id, token] { I().RemoveToken(id, token); });
 }
 
 void EventDispatcher::ListenForLife(engine::Component &component, EventID id, EventCallback callback)
 {
-	const uint64_t token = Add(&component, id, std::move(callback));
+	const uint64_t token = Add(&component, id, std::move(callback), false);
 	if(token != 0)
 		component.OnDestroyCleanup([id, token] { I().RemoveToken(id, token); });
 }

@@ -56,7 +56,7 @@ public:
 	// destroyed are removed, with a warning naming the component. Call once per engine.
 	static void AttachTo(engine::Engine &engine);
 
-	bool HasListeners(EventID id) const { return lists.count(id) != 0; }
+	bool HasListeners(EventID id) const { return ListenerCount(id) != 0; }
 	size_t ListenerCount(EventID id) const;
 	// Drops every registration (test teardown).
 	void Clear();
@@ -66,15 +66,20 @@ private:
 		const void *listener = nullptr;
 		uint64_t token = 0;
 		std::shared_ptr<const EventCallback> callback;
+		// Made by RegisterListener: no owner's cleanup removes it, so the destroy safety
+		// net counts it. A component's own registrations go with its cleanups.
+		bool counted = false;
 	};
 
-	uint64_t Add(const void *listener, EventID id, EventCallback callback);
+	uint64_t Add(const void *listener, EventID id, EventCallback callback, bool counted);
 	void RemoveToken(EventID id, uint64_t token);
 	void Forget(const void *listener, size_t count);
 	void RemoveDestroyed(engine::Component &component);
 
+	// An event's list stays when it empties, keeping its room: pooled objects register
+	// and leave again all through a fight.
 	std::map<EventID, std::vector<Registration>> lists;
-	// How many registrations each listener holds, so that the destroy safety net
+	// How many counted registrations each listener holds, so that the destroy safety net
 	// answers without walking every list.
 	std::unordered_map<const void *, size_t> perListener;
 	// One snapshot buffer per nesting depth of posts, reused so that posting does not allocate.

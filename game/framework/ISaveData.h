@@ -2,6 +2,7 @@
 
 #include "engine/data/Json.h"
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -15,6 +16,14 @@ public:
 
 	virtual engine::Json GetData() = 0;
 	virtual void SetData(std::string_view data) = 0;
+	// Whether a stored record is one to play on; a mandatory record that is not makes the
+	// save service keep that file aside and try the backup. Why says what is wrong.
+	virtual bool IsUsableData(const engine::Json &stored, std::string &why) const
+	{
+		(void)stored;
+		(void)why;
+		return true;
+	}
 	virtual void OnAllDataLoaded() = 0;
 	// Registers this record with the save service under its name.
 	virtual void RegisterSaveData() = 0;

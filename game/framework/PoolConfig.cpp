@@ -1,5 +1,6 @@
 #include "game/framework/PoolConfig.h"
 
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 #include "game/framework/EnumNames.h"
 
@@ -73,7 +74,7 @@ bool ReadRecord(const nlohmann::json &entry, const std::string &path, ErrorSink 
 		}
 		else
 		{
-			const int64_t limit = std::numeric_limits<int>::max();
+			const int64_t limit = PoolConfig::kMaxCountStartSpawn;
 			const bool huge = count->is_number_unsigned() && count->get<uint64_t>() > static_cast<uint64_t>(limit);
 			const int64_t value = huge ? limit + 1 : count->get<int64_t>();
 			if(value < 0)
@@ -83,7 +84,7 @@ bool ReadRecord(const nlohmann::json &entry, const std::string &path, ErrorSink 
 			}
 			else if(value > limit)
 			{
-				sink.Add(path + "/countStartSpawn", "count too large");
+				sink.Add(path + "/countStartSpawn", count->dump() + " is above the limit of " + std::to_string(limit));
 				ok = false;
 			}
 			else
@@ -114,6 +115,11 @@ PoolConfig::Result PoolConfig::Parse(std::string_view text, std::string_view fil
 {
 	Result result;
 	ErrorSink sink(fileName, result.errors);
+	if(std::string depthError; !engine::JsonText::CheckDepth(text, fileName, depthError))
+	{
+		sink.Add("/", "nested deeper than " + std::to_string(engine::JsonText::kMaxDepth) + " levels");
+		return result;
+	}
 	const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
 	if(root.is_discarded())
 	{

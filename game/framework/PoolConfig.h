@@ -14,6 +14,10 @@ namespace game {
 // ones are kept, so one typo costs one kind, not the pool.
 class PoolConfig {
 public:
+	// No kind needs more instances made up front; a larger count is a data error that
+	// would spend the memory before the first frame.
+	static constexpr int kMaxCountStartSpawn = 1000;
+
 	struct Result {
 		std::vector<PoolingInfo> pools;
 		std::vector<std::string> errors;

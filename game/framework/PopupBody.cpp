@@ -118,4 +118,23 @@ engine::InputBlocker &PopupBody::AddBlocker(engine::GameObject &parent, std::str
 	return blocker;
 }
 
+void PopupBody::Lift(engine::GameObject &object, bool lifted)
+{
+	engine::Canvas *canvas = object.GetComponent<engine::Canvas>();
+	if(lifted)
+	{
+		if(!canvas)
+			canvas = &object.AddComponent<engine::Canvas>();
+		canvas->SetOverrideSorting(true);
+		canvas->SetSortingLayer("UI");
+		canvas->SetSortingOrder(70);
+		canvas->SetInputCatcher(true);
+	}
+	else if(canvas)
+	{
+		canvas->SetOverrideSorting(false);
+		canvas->SetInputCatcher(false);
+	}
+}
+
 } // namespace game

@@ -60,6 +60,9 @@ public:
 	// A child that catches every tap on its canvas and, with a colour, paints the canvas.
 	static engine::InputBlocker &AddBlocker(engine::GameObject &parent, std::string name,
 		std::optional<engine::Colour> dim);
+	// Lifts a piece of a dimmed screen above the dim for a tutorial step (its own canvas on
+	// "UI" 70 that takes taps), or puts it back.
+	static void Lift(engine::GameObject &object, bool lifted);
 };
 
 } // namespace game

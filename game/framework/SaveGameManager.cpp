@@ -1,6 +1,7 @@
 #include "game/framework/SaveGameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/platform/FileStore.h"
 #include "engine/platform/SaveRegistryFile.h"
 
@@ -47,7 +48,15 @@ bool SaveGameManager::SaveRegistry(Registry &registry, std::string_view file, bo
 	const bool changed = std::any_of(registry.begin(), registry.end(), [](const auto &e) { return e.second->DataChanged; });
 	if(!changed)
 		return true;
-	engine::Json records = engine::Json::object();
+	FileState &state = StateOf(file);
+	if(state.writeBlocked)
+	{
+		engine::Log::Once("save-blocked-" + std::string(file), engine::LogLevel::Error,
+			"Saves: " + std::string(file) + " is kept as it was found (written by a newer version of the game, or"
+			" damaged and not movable); this run does not save over it");
+		return false;
+	}
+	engine::Json records = state.stored;
 	for(auto &[name, record] : registry)
 		records[name] = record->GetData();
 	if(!engine::SaveRegistryFile::Write(*files, file, records, key, hasBackup))
@@ -55,6 +64,7 @@ bool SaveGameManager::SaveRegistry(Registry &registry, std::string_view file, bo
 		engine::Log::Error("save failed: " + std::string(file));
 		return false;
 	}
+	state.stored = std::move(records);
 	for(auto &entry : registry)
 		entry.second->DataChanged = false;
 	return true;
@@ -77,18 +87,46 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup)
 
 void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bool isMandatory)
 {
-	const engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key);
+	// A mandatory record that is missing or unusable makes the whole copy unusable: playing
+	// on defaults would write them over the player's progress at the first save.
+	engine::SaveRecordsCheck check;
+	if(isMandatory)
+		check = [&registry](const engine::Json &records, std::string &why) {
+			for(const auto &[name, record] : registry)
+			{
+				const auto it = records.find(name);
+				if(it == records.end())
+				{
+					why = "it holds no " + name + " record";
+					return false;
+				}
+				if(!record->IsUsableData(*it, why))
+					return false;
+			}
+			return true;
+		};
+	engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key, check);
 	if(isMandatory)
 	{
 		loadedFromBackup = result.loadedFromBackup;
 		startedFresh = result.startedFresh;
 		foundDamaged = !result.movedAside.empty();
 	}
+	FileState &state = StateOf(file);
+	// What this run would write must not replace a copy it could not keep aside.
+	state.writeBlocked = result.newerFormat || result.damagedKeptInPlace;
+	if(!result.records && result.salvage)
+	{
+		engine::Log::Warning("Saves: no good copy of " + std::string(file)
+			+ "; the game keeps what it can read of the copy set aside");
+		result.records = std::move(result.salvage);
+	}
+	state.stored = result.records ? *result.records : engine::Json::object();
 	for(auto &[name, record] : registry)
 	{
 		std::string text;
 		if(result.records && result.records->contains(name))
-			text = (*result.records)[name].dump();
+			text = engine::JsonDocument::Serialise((*result.records)[name]);
 		record->SetData(text);
 	}
 }

@@ -16,8 +16,10 @@ namespace game {
 
 // The save service: two registries (mandatory and optional) of named records, each
 // written to its own file in the save folder, scrambled with the install id and
-// written atomically with the last good copy kept. A damaged file is moved aside and
-// the backup used; defaults only when neither can be read. Lives for the process.
+// written atomically with the last good copy kept. A damaged file, or one whose mandatory
+// records are missing or unusable, is moved aside and the backup used; defaults only when
+// neither can be read (keeping what is readable of a refused copy). A file of a newer
+// format is left alone and never written. Lives for the process.
 class SaveGameManager : public engine::PlainService<SaveGameManager> {
 public:
 	static constexpr std::string_view kMandatoryFile = "gamedatamandatoryrecordfile";
@@ -41,11 +43,21 @@ public:
 	// What the last load of the mandatory registry found.
 	bool LoadedFromBackup() const { return loadedFromBackup; }
 	bool StartedFresh() const { return startedFresh; }
+	// The mandatory file came from a newer version of the game (or is a damaged copy that
+	// could not be moved aside): this run never writes it.
+	bool NewerSaveKept() const { return mandatoryFile.writeBlocked; }
 	// A copy of the mandatory file did not read and was moved aside.
 	bool FoundDamaged() const { return foundDamaged; }
 
 private:
 	using Registry = std::vector<std::pair<std::string, ISaveData *>>;
+	// What a file held when loaded: records nobody registered this run (written by a
+	// newer version, or by a part of the game not started) are written back as read.
+	struct FileState {
+		engine::Json stored = engine::Json::object();
+		bool writeBlocked = false;
+	};
+	FileState &StateOf(std::string_view file) { return file == kMandatoryFile ? mandatoryFile : optionalFile; }
 
 	bool SaveRegistry(Registry &registry, std::string_view file, bool hasBackup);
 	void LoadRegistry(Registry &registry, std::string_view file, bool isMandatory);
@@ -58,6 +70,8 @@ private:
 	bool loadedFromBackup = false;
 	bool startedFresh = false;
 	bool foundDamaged = false;
+	FileState mandatoryFile;
+	FileState optionalFile;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
 
 #include <exception>
 
@@ -48,6 +49,8 @@ bool ItemIngameData::Parse(std::string_view text, ItemIngameData &out, std::stri
 
 bool ItemIngameData::ParseChecked(std::string_view text, ItemIngameData &out, std::string &error)
 {
+	if(!engine::JsonText::CheckDepth(text, "listItemIngame", error))
+		return false;
 	const engine::Json doc = engine::Json::parse(text, nullptr, false);
 	if(doc.is_discarded() || !doc.is_object() || !doc.contains("listItemIngame") || !doc["listItemIngame"].is_array())
 	{

@@ -3,10 +3,12 @@
 #include "game/data/BossConfig.h"
 #include "game/data/GameData.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/framework/PopupBody.h"
 #include "game/items/UseItemIngameSlotController.h"
 #include "game/level/CountdownContinue.h"
 #include "game/level/HudScaler.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/roster/NewSkinPopup.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -82,6 +84,8 @@ void GamePlayUI::OnEnable()
 	UpdateBoom();
 	if(bestScoreTxt && GameData::IsInstanceValid())
 		bestScoreTxt->SetText(std::to_string(GameData::I().BestScore()));
+	// A character rescued in the last play is offered once the HUD has settled.
+	InvokeAfter(NewSkinPopup::kHudOfferDelaySeconds, [] { NewSkinPopup::OfferPending(); });
 	SetNotificationButtons();
 	CheckTutorial();
 }
@@ -181,7 +185,7 @@ void GamePlayUI::CheckZombieProgress(int64_t current, int64_t total)
 	zombieProgressTarget = engine::Ratio01(static_cast<double>(current), static_cast<double>(total));
 }
 
-void GamePlayUI::SetUpBossProgress(const std::vector<BossType> &bosses)
+void GamePlayUI::SetUpBossProgress(std::span<const BossType> bosses)
 {
 	for(size_t i = 0; i < bossProgressImages.size(); ++i)
 	{
@@ -380,23 +384,8 @@ void GamePlayUI::SetTutUpgradeItem(bool active)
 	SetActive(tutUpgradeObject, active);
 	if(scrollRect)
 		scrollRect->SetFrozen(active);
-	if(!firstUpgradeItem)
-		return;
-	engine::Canvas *lifted = firstUpgradeItem->GetComponent<engine::Canvas>();
-	if(active)
-	{
-		if(!lifted)
-			lifted = &firstUpgradeItem->AddComponent<engine::Canvas>();
-		lifted->SetOverrideSorting(true);
-		lifted->SetSortingLayer("UI");
-		lifted->SetSortingOrder(70);
-		lifted->SetInputCatcher(true);
-	}
-	else if(lifted)
-	{
-		lifted->SetOverrideSorting(false);
-		lifted->SetInputCatcher(false);
-	}
+	if(firstUpgradeItem)
+		PopupBody::Lift(*firstUpgradeItem, active);
 }
 
 void GamePlayUI::SetBoomValue(int64_t count)

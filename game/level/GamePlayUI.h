@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -93,7 +94,7 @@ public:
 	// current exceeds total.
 	void CheckZombieProgress(int64_t current, int64_t total);
 	// One icon per boss of the room; a room without bosses shows the zombie icon first.
-	void SetUpBossProgress(const std::vector<BossType> &bosses);
+	void SetUpBossProgress(std::span<const BossType> bosses);
 	// Shows (scale 2 to 1) or hides (1 to 0) the boss banner over 0.7 s with an in-out-back
 	// ease; the kill bar hides while it shows.
 	void ActiveBossNotifi(bool active, BossType boss);

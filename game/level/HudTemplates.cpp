@@ -7,11 +7,13 @@
 #include "game/items/ItemIngameEquipSlotController.h"
 #include "game/items/ShopItemIngamePopup.h"
 #include "game/items/UseItemIngameSlotController.h"
+#include "game/roster/RosterTemplates.h"
 #include "game/level/CountdownContinue.h"
 #include "game/level/DarkModeControl.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/HudScaler.h"
+#include "game/rewards/CurrencyUIManager.h"
 #include "game/rewards/TextData.h"
 #include "game/shell/HomePopup.h"
 
@@ -230,8 +232,9 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(tutorial, {0.5f, 0.2f}, {0.f, 0.f}, {900.f, 120.f});
 	hud.tutorialInforObject = &tutorial.Owner();
 	hud.tutorialInforText = &AddLabel(tutorial.Owner(), "", theme.fontNormal);
+	RosterTemplates::BuildHudRoster(scaler, face, hud);
 	engine::RectTransform &upgrade = Child(face, "tutUpgrade", false);
-	scaler.Add(upgrade, kBottom, {0.f, -420.f}, {800.f, 110.f});
+	scaler.Add(upgrade, kTop, {0.f, 540.f}, {800.f, 110.f});
 	AddLabel(upgrade.Owner(), "UPGRADE YOUR SQUAD!", theme.fontNormal, theme.highlight);
 	hud.tutUpgradeObject = &upgrade.Owner();
 
@@ -288,6 +291,9 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 		AddLabel(value.Owner(), "0", theme.fontLarge);
 		value.Owner().AddComponent<TextData>().textType = balance.type;
 	}
+	CurrencyUIManager &currency = face.AddComponent<CurrencyUIManager>();
+	currency.coinButton = &face.FindChild("coinText")->AddComponent<engine::Button>();
+	currency.diamondButton = &face.FindChild("diamondText")->AddComponent<engine::Button>();
 
 	engine::RectTransform &play = Child(face, "playButton");
 	scaler.Add(play, kBottom, {0.f, -220.f}, {560.f, 180.f});

@@ -1,5 +1,6 @@
 #include "game/level/LevelFile.h"
 
+#include "engine/core/MathUtil.h"
 #include "engine/data/DataErrors.h"
 #include "engine/data/JsonDocument.h"
 #include "engine/data/JsonFields.h"
@@ -288,6 +289,15 @@ bool ReadLevel(const Json &object, LevelData &out, DataErrors &errors)
 	return ok;
 }
 
+// Counts past these are data errors: no level needs them, and the game would spend the
+// memory or the frames on them before anything showed.
+constexpr float kMaxBatch = 100.f;
+constexpr int32_t kMaxZombieOnMap = 300;
+constexpr int32_t kMaxZombieEndWave = 10000;
+constexpr int32_t kMaxTeammates = 20;
+constexpr int32_t kMaxAreaCells = 64;
+constexpr float kMinSpawnSeconds = 1.f;
+
 // The validator's rules, each reported at the JSON path of the offending field.
 class Checker {
 public:
@@ -417,6 +427,24 @@ private:
 				Scope field(errors, "zombiePerWaveCount");
 				errors.Report("the batch size needs 1 <= smallest <= largest");
 			}
+			else if(batch.y > kMaxBatch)
+			{
+				Scope field(errors, "zombiePerWaveCount");
+				errors.Report("a batch of " + engine::FormatShortest(batch.y) + " is above the limit of "
+					+ engine::FormatShortest(kMaxBatch));
+			}
+			if(wave.maxZombieOnMap > kMaxZombieOnMap)
+			{
+				Scope field(errors, "maxZombieOnMap");
+				errors.Report(std::to_string(wave.maxZombieOnMap) + " zombies alive is above the limit of "
+					+ std::to_string(kMaxZombieOnMap));
+			}
+			if(wave.zombieEndWave > kMaxZombieEndWave)
+			{
+				Scope field(errors, "zombieEndWave");
+				errors.Report(std::to_string(wave.zombieEndWave) + " kills is above the limit of "
+					+ std::to_string(kMaxZombieEndWave));
+			}
 			// The room stops releasing while fewer than the cap minus the largest batch are
 			// alive; a cap below the largest batch would never release anything.
 			if(static_cast<float>(wave.maxZombieOnMap) < batch.y)
@@ -500,6 +528,29 @@ private:
 		{
 			Scope field(errors, phase.widthArea < 1 ? "widthArea" : "heightArea");
 			errors.Report("the area grid needs at least one column and one row");
+		}
+		else if(phase.widthArea > kMaxAreaCells || phase.heightArea > kMaxAreaCells)
+		{
+			Scope field(errors, phase.widthArea > kMaxAreaCells ? "widthArea" : "heightArea");
+			errors.Report("an area grid side is above the limit of " + std::to_string(kMaxAreaCells));
+		}
+		// A timer of nothing would drop a coin, a crate or a teammate every frame.
+		const std::pair<const char *, float> timers[] = {{"delayTimeSpawnSmallCoin", phase.delayTimeSpawnSmallCoin},
+			{"delayTimeSpawnBigCoin", phase.delayTimeSpawnBigCoin}, {"delayTimeSpawnAirDrop", phase.delayTimeSpawnAirDrop},
+			{"timeSpawnTeamateWithCountSmaller", phase.timeSpawnTeamateWithCountSmaller},
+			{"timeSpawnTeamateWithCountBigger", phase.timeSpawnTeamateWithCountBigger}};
+		for(const auto &[key, seconds] : timers)
+			if(!(seconds >= kMinSpawnSeconds))
+			{
+				Scope field(errors, key);
+				errors.Report(engine::FormatShortest(seconds) + " s is below the least of "
+					+ engine::FormatShortest(kMinSpawnSeconds) + " s");
+			}
+		if(phase.maxCountCharacterTeamate > kMaxTeammates)
+		{
+			Scope field(errors, "maxCountCharacterTeamate");
+			errors.Report(std::to_string(phase.maxCountCharacterTeamate) + " teammates is above the limit of "
+				+ std::to_string(kMaxTeammates));
 		}
 		if(phase.isLevelBonus && !(phase.maxTimePlayLevelBonus > 0.f))
 		{

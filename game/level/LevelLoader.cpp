@@ -17,6 +17,7 @@
 #include "game/level/RoomController.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
+#include "game/squad/SetOrderLayerSpriteWithPos.h"
 
 namespace game {
 
@@ -66,6 +67,8 @@ void BuildWall(engine::Scene &scene, engine::GameObject &parent, const MapWall &
 	sprite.SetSortingLayer("Wall");
 }
 
+constexpr int32_t kDecorationOrderStep = 10000;
+
 void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index)
 {
 	const std::string name = decoration.name.empty() ? "Decoration_" + std::to_string(index) : decoration.name;
@@ -78,7 +81,10 @@ void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Dec
 	desc.cornerRadius = std::min(decoration.size.x, decoration.size.y) * 0.2f;
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, decoration.colour);
 	sprite.SetSortingLayer("Decor");
-	sprite.SetOrderInLayer(decoration.order);
+	// The authored order layers the decorations; among those of one order the lower
+	// stands in front (heights stay well inside the 50 units one order step allows).
+	object.AddComponent<SetOrderLayerSpriteWithPos>(std::vector<engine::SpriteRenderer *>{&sprite},
+		decoration.order * kDecorationOrderStep, true);
 }
 
 engine::GameObject &Place(engine::Scene &scene, engine::GameObject &parent, const std::string &name, engine::Vec2 at, bool active = true)

@@ -1,9 +1,11 @@
 #include "game/level/LosePopup.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/CharConfig.h"
 #include "game/data/GameData.h"
 #include "game/framework/AbbrevationUtility.h"
 #include "game/framework/PopupBody.h"
@@ -12,7 +14,11 @@
 #include "game/level/PopupFit.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/rewards/AddItemEffectManager.h"
+#include "game/rewards/LoadIconByID.h"
 #include "game/rewards/RewardTemplates.h"
+#include "game/squad/CharacterSkinPath.h"
+#include "game/squad/CharacterState.h"
+#include "game/squad/MixSkinManager.h"
 #include "game/store/API.h"
 #include "game/store/TrackingManager.h"
 
@@ -24,13 +30,17 @@ void LosePopup::Build(engine::GameObject &root)
 {
 	auto &menu = root.AddComponent<LosePopup>();
 	menu._UILayer = eUILayer::Popup;
-	const PopupParts parts = PopupBody::Build(root, "Defeated", {900.f, 1300.f}, nullptr, false);
+	const PopupParts parts = PopupBody::Build(root, "Defeated", {900.f, 1500.f}, nullptr, false);
 	engine::GameObject &panel = parts.panel->Owner();
-	menu.txt_SuvialTime = &PopupBody::AddText(panel, "txt_SuvialTime", "", 48.f, {0.5f, 0.f}, {0.f, 260.f},
-		{760.f, 80.f});
-	menu.txt_Score = &PopupBody::AddText(panel, "txt_Score", "", 48.f, {0.5f, 0.f}, {0.f, 350.f}, {760.f, 80.f});
+	engine::RectTransform &stage = engine::RectTransform::Create(panel, "characterSkeleton");
+	stage.Place({0.5f, 0.f}, {0.f, 160.f}, {340.f, 300.f});
+	LoadIconByID::AddFigure(stage.Owner(), "figure");
+	menu.characterSkeleton = &stage.Owner();
+	menu.txt_SuvialTime = &PopupBody::AddText(panel, "txt_SuvialTime", "", 48.f, {0.5f, 0.f}, {0.f, 480.f},
+		{760.f, 70.f});
+	menu.txt_Score = &PopupBody::AddText(panel, "txt_Score", "", 48.f, {0.5f, 0.f}, {0.f, 560.f}, {760.f, 70.f});
 	engine::RectTransform &coinRow = engine::RectTransform::Create(panel, "coinRow");
-	coinRow.Place({0.5f, 0.f}, {0.f, 520.f}, {600.f, 140.f});
+	coinRow.Place({0.5f, 0.f}, {0.f, 670.f}, {600.f, 130.f});
 	menu.coinIconRect = &engine::RectTransform::Create(coinRow.Owner(), "coinIconRect");
 	menu.coinIconRect->Place({0.f, 0.5f}, {90.f, 0.f}, {110.f, 110.f});
 	RewardTemplates::AddIcon(menu.coinIconRect->Owner(), "icon", ItemResourceType::Coin, 110.f);
@@ -47,7 +57,7 @@ void LosePopup::Build(engine::GameObject &root)
 	menu.replayButton->AddListener([self] { self->Replay(); });
 	auto &fit = root.AddComponent<PopupFit>();
 	fit.panel = parts.panel;
-	fit.designSize = {900.f, 1300.f};
+	fit.designSize = {900.f, 1500.f};
 }
 
 void LosePopup::Init(const std::vector<std::any> &)
@@ -58,6 +68,7 @@ void LosePopup::Init(const std::vector<std::any> &)
 	leaving = false;
 	if(API *api = API::TryGet())
 		api->ShowBanner(BannerPosition::Bottom, BannerPlaceID::None);
+	StartRoutine("lose-figure", AnimateFigure());
 	PlayOpen();
 	const LevelEndPayout payout = LevelEndPayout::Read(GetEngine());
 	timeSurvival = payout.timeSurvival;
@@ -93,6 +104,27 @@ void LosePopup::OnMenuDisable()
 {
 	if(API *api = API::TryGet())
 		api->HideBanner();
+}
+
+engine::Routine LosePopup::AnimateFigure()
+{
+	engine::SkeletonGraphic *figure =
+		characterSkeleton ? characterSkeleton->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+	if(!figure)
+		co_return;
+	// The hero in the skin the player chose, turning into one of them.
+	if(!figure->InstanceExists())
+	{
+		const int32_t skin = GameData::IsInstanceValid() ? GameData::I().GetSkinByIdCharacter(0) : 0;
+		const CharConfig *config = GameData::IsInstanceValid() ? GameData::I().GetConfigCharaterById(0) : nullptr;
+		LoadIconByID::Dress(GetEngine(), *figure,
+			{config ? config->type : CharacterNameType::Pistol,
+				std::string(CharacterSkinPath::CharacterPath) + std::to_string(skin)});
+	}
+	co_await engine::WaitUntil([figure] { return figure->InstanceExists(); });
+	engine::TrackEntry *entry = MixSkinManager::SetAnimation(*figure, CharacterState::Transform, false, 1.f);
+	if(entry)
+		figure->State().AddAnimation(0, CharacterState::ZombieIdle, true, 0.f);
 }
 
 engine::Routine LosePopup::PayWhenOpened()

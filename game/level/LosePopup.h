@@ -43,6 +43,8 @@ protected:
 	void OnMenuDisable() override;
 
 private:
+	// Waits for the squad figure's skeleton, plays "transform" once, then "zombie_idle".
+	engine::Routine AnimateFigure();
 	engine::Routine PayWhenOpened();
 	void PayBase();
 

@@ -1,13 +1,20 @@
 #include "game/level/NewUnlockItemPopup.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/CharConfig.h"
+#include "game/data/GameData.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
 #include "game/level/PopupFit.h"
+#include "game/rewards/LoadIconByID.h"
+#include "game/squad/CharacterSkinPath.h"
+#include "game/squad/CharacterState.h"
+#include "game/squad/MixSkinManager.h"
 #include "game/store/API.h"
 
 #include <string>
@@ -32,7 +39,11 @@ void NewUnlockItemPopup::Build(engine::GameObject &root)
 	menu._UILayer = eUILayer::Popup;
 	const PopupParts parts = PopupBody::Build(root, "New skin!", {860.f, 1000.f}, nullptr, false);
 	engine::GameObject &panel = parts.panel->Owner();
-	menu.skinText = &PopupBody::AddText(panel, "skinText", "", 56.f, {0.5f, 0.5f}, {0.f, -60.f}, {700.f, 200.f});
+	engine::RectTransform &stage = engine::RectTransform::Create(panel, "characterSkeleton");
+	stage.Place({0.5f, 0.f}, {0.f, 150.f}, {460.f, 440.f});
+	LoadIconByID::AddFigure(stage.Owner(), "figure");
+	menu.characterSkeleton = &stage.Owner();
+	menu.skinText = &PopupBody::AddText(panel, "skinText", "", 52.f, {0.5f, 0.f}, {0.f, 610.f}, {760.f, 80.f});
 	menu.claimButton = &PopupBody::AddButton(panel, "claimButton", "Claim", {0.5f, 1.f}, {0.f, -160.f},
 		{460.f, 140.f});
 	NewUnlockItemPopup *self = &menu;
@@ -60,9 +71,18 @@ void NewUnlockItemPopup::Init(int32_t characterId, int32_t skin, bool won)
 	charId = characterId;
 	skinId = skin;
 	isWin = won;
-	// The squad figure wears the skin by the name the rigs use.
+	const CharConfig *config = GameData::IsInstanceValid() ? GameData::I().GetConfigCharaterById(charId) : nullptr;
 	if(skinText)
-		skinText->SetText("Hero " + std::to_string(charId + 1) + "\nskin B" + std::to_string(skinId));
+		skinText->SetText(config ? "New look for " + config->nameCharater : std::string("New look"));
+	engine::SkeletonGraphic *figure =
+		characterSkeleton ? characterSkeleton->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+	if(!figure)
+		return;
+	// The character in the skin just found, dancing ("B" + skin, as on the squad).
+	const SkinIcon icon{config ? config->type : CharacterNameType::Pistol,
+		std::string(CharacterSkinPath::CharacterPath) + std::to_string(skinId)};
+	if(LoadIconByID::Dress(GetEngine(), *figure, icon))
+		MixSkinManager::SetAnimation(*figure, CharacterState::Dances[0], true, 1.f);
 }
 
 void NewUnlockItemPopup::Claim()

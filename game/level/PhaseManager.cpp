@@ -645,8 +645,12 @@ bool PhaseManager::HasCharacterStartSpawn(int32_t id) const
 {
 	if(!ZombieModeManager::Exists())
 		return false;
+	// By kind, which a member has from its template on: one that joined this very frame
+	// has not read its configuration yet.
+	const CharConfig *wanted = GameData::IsInstanceValid() ? GameData::I().GetConfigCharaterById(id) : nullptr;
 	for(const CharacterZombieBase *member : ZombieModeManager::Instance().listPlayerAlive)
-		if(member && !member->isDead && member->config && member->config->id == id)
+		if(member && !member->isDead
+			&& ((member->config && member->config->id == id) || (wanted && member->type == wanted->type)))
 			return true;
 	return false;
 }

@@ -19,6 +19,8 @@
 #include "game/store/TrackingManager.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace game {
 
@@ -713,11 +715,12 @@ void RoomController::HudBossTrack()
 {
 	if(!GamePlayUI::Exists())
 		return;
-	std::vector<BossType> bosses;
-	bosses.reserve(listBossInfor.size());
-	for(const BossInfor &boss : listBossInfor)
-		bosses.push_back(boss.bossType);
-	GamePlayUI::Instance().SetUpBossProgress(bosses);
+	// On the stack: entering a room mid-fight allocates nothing. The track has fewer icons.
+	std::array<BossType, 16> bosses{};
+	const size_t count = std::min(listBossInfor.size(), bosses.size());
+	for(size_t i = 0; i < count; ++i)
+		bosses[i] = listBossInfor[i].bossType;
+	GamePlayUI::Instance().SetUpBossProgress(std::span<const BossType>(bosses.data(), count));
 }
 
 void RoomController::HudBossNotice(BossType boss)

@@ -8,8 +8,10 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "game/data/GameData.h"
 #include "game/data/ItemResourceData.h"
 #include "game/framework/AbbrevationUtility.h"
@@ -17,8 +19,10 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
 #include "game/framework/PopupBody.h"
+#include "game/level/HudScaler.h"
 #include "game/rewards/HapticPulse.h"
 #include "game/rewards/RewardTemplates.h"
+#include "game/rewards/TextData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +95,48 @@ void AddItemEffectManager::BuildDefaultCanvas()
 	const float side = 160.f;
 	posRewardUI = &engine::RectTransform::Create(root->Owner(), "posRewardUI");
 	posRewardUI->Place({0.5f, 0.45f}, {}, {side, side});
-	posCoinUI = &engine::RectTransform::Create(root->Owner(), "posCoinUI");
-	posCoinUI->Place({0.f, 0.f}, {side, 90.f}, {80.f, 80.f});
-	posDiamondUI = &engine::RectTransform::Create(root->Owner(), "posDiamondUI");
-	posDiamondUI->Place({1.f, 0.f}, {-side, 90.f}, {80.f, 80.f});
+	BuildBalanceBar(root->Owner());
+}
+
+void AddItemEffectManager::BuildBalanceBar(engine::GameObject &canvas)
+{
+	// The balances the icons fly into, shown while a reward comes in, over whatever screen
+	// is open; laid out like the home's counters, so on the home they are the same place.
+	engine::RectTransform &bar = engine::RectTransform::Create(canvas, "BalanceBar", false);
+	bar.Stretch();
+	balanceBar = bar.Owner().GetHandle();
+	HudScaler &scaler = bar.Owner().AddComponent<HudScaler>();
+	const engine::Theme &theme = PopupBody::ThemeOf(canvas);
+	const struct {
+		const char *name;
+		ItemResourceType kind;
+		TextType text;
+		float x;
+		engine::RectTransform **target;
+	} counters[2] = {{"coinBalance", ItemResourceType::Coin, TextType::Coin, 30.f, &posCoinUI},
+		{"diamondBalance", ItemResourceType::Diamond, TextType::Diamond, 330.f, &posDiamondUI}};
+	for(const auto &counter : counters)
+	{
+		engine::RectTransform &pill = engine::RectTransform::Create(bar.Owner(), counter.name);
+		scaler.Add(pill, {0.f, 0.f}, {counter.x, 40.f}, {280.f, 100.f});
+		engine::Image &back = pill.Owner().AddComponent<engine::Image>();
+		back.SetShape(engine::ShapeKind::RoundedRect, theme.cornerRadius);
+		back.SetColour(theme.panel.WithAlpha(0.95f));
+		back.SetRaycastTarget(false);
+		engine::RectTransform &icon = engine::RectTransform::Create(pill.Owner(), "icon");
+		icon.Place({0.f, 0.5f}, {15.f, 0.f}, {60.f, 60.f});
+		RewardTemplates::AddIcon(icon.Owner(), "shape", counter.kind, 60.f).GetComponent<engine::RectTransform>()->Stretch();
+		*counter.target = &icon;
+		engine::Text &value = PopupBody::AddText(pill.Owner(), "value", "0", theme.fontLarge, {1.f, 0.5f}, {-15.f, 0.f},
+			{190.f, 80.f});
+		value.Owner().AddComponent<TextData>().textType = counter.text;
+	}
+}
+
+void AddItemEffectManager::ShowBalanceBar(bool shown)
+{
+	if(engine::GameObject *bar = balanceBar.Get())
+		bar->SetActive(shown);
 }
 
 size_t AddItemEffectManager::SlotOf(ItemResourceType kind) const { return kind == ItemResourceType::Diamond ? 1 : 0; }
@@ -189,6 +231,7 @@ void AddItemEffectManager::Begin(std::shared_ptr<Flight> flight, bool withPanel)
 			inFlight[SlotOf(flight->kind)] = engine::SaturatingAdd(inFlight[SlotOf(flight->kind)], flight->value);
 	}
 	++countShowUI;
+	ShowBalanceBar(true);
 	EventDispatcher::I().PostEvent(this, EventID::UpdateData);
 	flights.push_back(flight);
 	if(StartRoutine(FlyIn(flight.get(), withPanel)) == engine::RoutineId::None)
@@ -197,6 +240,7 @@ void AddItemEffectManager::Begin(std::shared_ptr<Flight> flight, bool withPanel)
 		if(IsCredited(flight->kind) && flight->icons > 0)
 			inFlight[SlotOf(flight->kind)] -= flight->value;
 		--countShowUI;
+		ShowBalanceBar(countShowUI > 0);
 		Callback onDone = std::move(flight->onDone);
 		Forget(flight.get());
 		if(onDone)
@@ -249,6 +293,9 @@ engine::Routine AddItemEffectManager::FlyIn(Flight *flight, bool withPanel)
 			Release(*still);
 	}
 	--countShowUI;
+	// The counters stay up a moment after the last reward, then make way.
+	if(countShowUI == 0)
+		InvokeAfter(kPanelHoldSeconds, [this] { ShowBalanceBar(countShowUI > 0); }, engine::TimeKind::Real);
 	Callback onDone = std::move(flight->onDone);
 	Forget(flight);
 	if(onDone)

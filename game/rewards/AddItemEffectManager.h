@@ -28,7 +28,8 @@ class ItemResourceData;
 // progress store in full when the fly-in starts; the icons only bring the shown
 // counters (DisplayedBalance) up to the stored balance icon by icon, so a reload, quit
 // or crash during a flight loses nothing. Lives with the scene it shows rewards in; it
-// builds its own overlay canvas and targets when the scene gives none.
+// builds its own overlay canvas when the scene gives none, with balance counters (shown
+// while rewards come in) as the icons' targets.
 class AddItemEffectManager : public engine::SceneService<AddItemEffectManager> {
 public:
 	using Callback = std::function<void()>;
@@ -91,6 +92,8 @@ private:
 	};
 
 	void BuildDefaultCanvas();
+	void BuildBalanceBar(engine::GameObject &canvas);
+	void ShowBalanceBar(bool shown);
 	void Begin(std::shared_ptr<Flight> flight, bool withPanel);
 	engine::Routine FlyIn(Flight *flight, bool withPanel);
 	std::shared_ptr<Flight> FindFlight(const Flight *raw) const;
@@ -103,6 +106,8 @@ private:
 	size_t SlotOf(ItemResourceType kind) const;
 
 	std::array<int64_t, 2> inFlight{};
+	// The coin and diamond counters of the overlay the icons fly to (when it built them).
+	engine::Handle<engine::GameObject> balanceBar;
 	// The fly-ins under way; each routine works on its entry and drops it when it ends.
 	std::vector<std::shared_ptr<Flight>> flights;   // coins, diamonds credited but still flying
 };

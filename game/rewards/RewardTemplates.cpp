@@ -6,49 +6,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
+#include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
+#include "game/rewards/DetailItemPopup.h"
+#include "game/rewards/RewardIconGraphic.h"
 
 namespace game {
-
-namespace {
-
-const engine::Colour kCoinColour = engine::Colour::Rgb(0xf5, 0xc2, 0x2b);
-const engine::Colour kCoinRim = engine::Colour::Rgb(0xc8, 0x8a, 0x12);
-const engine::Colour kDiamondColour = engine::Colour::Rgb(0x5c, 0xd6, 0xf2);
-const engine::Colour kTokenColour = engine::Colour::Rgb(0x9b, 0x7c, 0xf0);
-
-} // namespace
 
 engine::GameObject &RewardTemplates::AddIcon(engine::GameObject &parent, std::string name, ItemResourceType kind,
 	float size)
 {
 	engine::RectTransform &rect = engine::RectTransform::Create(parent, std::move(name));
 	rect.Place({0.5f, 0.5f}, {}, {size, size});
-	engine::Image &image = rect.Owner().AddComponent<engine::Image>();
-	image.SetRaycastTarget(false);
-	if(kind == ItemResourceType::Diamond)
-	{
-		image.SetShape(engine::ShapeKind::Rect);
-		image.SetColour(kDiamondColour);
-		rect.SetSizeDelta({size * 0.72f, size * 0.72f});
-		rect.SetLocalRotation(45.f);
-		return rect.Owner();
-	}
-	image.SetShape(engine::ShapeKind::Disc);
-	image.SetColour(kind == ItemResourceType::Coin ? kCoinColour : kTokenColour);
-	engine::RectTransform &rim = engine::RectTransform::Create(rect.Owner(), "rim");
-	rim.Stretch(size * 0.12f);
-	engine::Image &ring = rim.Owner().AddComponent<engine::Image>();
-	ring.SetShape(engine::ShapeKind::Ring);
-	ring.SetRingThickness(size * 0.06f);
-	ring.SetColour(kind == ItemResourceType::Coin ? kCoinRim : engine::Colour::White().WithAlpha(0.6f));
-	ring.SetRaycastTarget(false);
+	rect.Owner().AddComponent<RewardIconGraphic>().SetKind(kind);
 	return rect.Owner();
 }
 
 void RewardTemplates::Register(engine::Engine &engine)
 {
 	engine::Templates &templates = engine.GetTemplates();
+	templates.RegisterTemplate(std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::DetailItemPopup),
+		[](engine::GameObject &root, const engine::TemplateArgs &) { DetailItemPopup::Build(root); });
 	templates.RegisterTemplate(kPanel,
 		[](engine::GameObject &root, const engine::TemplateArgs &) {
 			const engine::Theme &theme = PopupBody::ThemeOf(root);
@@ -88,6 +66,9 @@ void RewardTemplates::FillPanel(engine::GameObject &panel, ItemResourceType kind
 		const char *shown = kind == ItemResourceType::Coin ? "Coin" : kind == ItemResourceType::Diamond ? "Diamond" : "Other";
 		for(engine::Transform *child : slot->GetTransform().Children())
 			child->Owner().SetActive(child->Owner().Name() == shown);
+		if(engine::GameObject *other = slot->FindChild("Other"))
+			if(auto *icon = other->GetComponent<RewardIconGraphic>())
+				icon->SetKind(kind);
 	}
 	if(engine::GameObject *text = panel.FindChild("amount"))
 		if(auto *label = text->GetComponent<engine::Text>())

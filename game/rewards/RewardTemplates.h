@@ -22,7 +22,7 @@ public:
 	static void Register(engine::Engine &engine);
 	// Shows the kind's icon and the amount text on a panel made from kPanel.
 	static void FillPanel(engine::GameObject &panel, ItemResourceType kind, std::string amount);
-	// An icon of the kind (coin, diamond, or a plain token for other kinds) under parent.
+	// The drawn icon of the kind (RewardIconGraphic) under parent.
 	static engine::GameObject &AddIcon(engine::GameObject &parent, std::string name, ItemResourceType kind, float size);
 };
 

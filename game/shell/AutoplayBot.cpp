@@ -155,7 +155,7 @@ bool AutoplayBot::Press(const std::string &path)
 {
 	if(!ui || path.empty())
 		return false;
-	engine::GameObject *button = ui->Find(path);
+	engine::GameObject *button = ui->FindActive(path);
 	if(!button || !button->ActiveInHierarchy())
 		return false;
 	const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
@@ -176,7 +176,7 @@ bool AutoplayBot::WatchAd()
 {
 	if(!ui || adCloseButton.empty())
 		return false;
-	const engine::GameObject *close = ui->Find(adCloseButton);
+	const engine::GameObject *close = ui->FindActive(adCloseButton);
 	if(!close || !close->ActiveInHierarchy())
 		return false;
 	const engine::Selectable *button = close->GetComponent<engine::Selectable>();
@@ -186,10 +186,31 @@ bool AutoplayBot::WatchAd()
 	return true;
 }
 
+bool AutoplayBot::TryAdButton()
+{
+	// A button whose screen closed may be tried again the next time it shows.
+	std::erase_if(triedAdButtons, [this](const std::string &path) {
+		const engine::GameObject *button = ui ? ui->Find(path) : nullptr;
+		return !button || !button->ActiveInHierarchy();
+	});
+	for(const std::string &path : adButtons)
+		if(std::find(triedAdButtons.begin(), triedAdButtons.end(), path) == triedAdButtons.end() && Press(path))
+		{
+			triedAdButtons.push_back(path);
+			return true;
+		}
+	return false;
+}
+
 bool AutoplayBot::PressShownButton()
 {
 	if(reviveWait > 0.f)
 		return false;
+	if(TryAdButton())
+	{
+		reviveWait = 1.f;
+		return true;
+	}
 	if(revivesTaken < maxRevives && Press(reviveButton))
 	{
 		reviveWait = 1.f;
@@ -280,7 +301,7 @@ void AutoplayBot::UseItems()
 		return;
 	for(const std::string &path : itemButtons)
 	{
-		engine::GameObject *button = ui->Find(path);
+		engine::GameObject *button = ui->FindActive(path);
 		if(!button || !button->ActiveInHierarchy())
 			continue;
 		const UseItemIngameSlotController *slot = button->GetComponentInParent<UseItemIngameSlotController>();
@@ -322,7 +343,7 @@ void AutoplayBot::Decide()
 	}
 
 	const engine::Vec2 centre = level->PosCentralCharacter();
-	if(engine::GameObject *action = ui ? ui->Find(kActionButton) : nullptr)
+	if(engine::GameObject *action = ui ? ui->FindActive(kActionButton) : nullptr)
 		if(const engine::Selectable *button = action->GetComponent<engine::Selectable>(); button && button->IsInteractable())
 			if(Press(kActionButton))
 				return;

@@ -54,6 +54,11 @@ public:
 	std::string declineReviveButton;
 	int maxRevives = 2;
 
+	// Buttons that offer an ad, pressed once each time their screen shows, before any
+	// other button: a run whose ads fail or are closed still goes through the ad, its
+	// failure and what the screen does after it (then the other buttons decline).
+	std::vector<std::string> adButtons;
+
 	// The full-screen ad of a window run: while it shows the bot only watches, and once
 	// its countdown is over it presses the close button (closing a rewarded ad early
 	// would forfeit the reward). Headless runs have no such screen.
@@ -82,6 +87,8 @@ protected:
 private:
 	void Decide();
 	bool PressShownButton();
+	// Presses an ad button not yet tried on its current showing.
+	bool TryAdButton();
 	// True while the ad covers the screen (its close is pressed when it can be).
 	bool WatchAd();
 	bool Press(const std::string &path);
@@ -101,6 +108,7 @@ private:
 	int decisions = 0;
 	int presses = 0;
 	int revivesTaken = 0;   // revives that brought the squad back
+	std::vector<std::string> triedAdButtons;   // pressed while their screen has stayed up
 	// Real seconds before the revive offer is pressed again (the ad of the last press may
 	// still be loading).
 	float reviveWait = 0.f;

@@ -5,7 +5,9 @@
 #include "game/level/CameraController.h"
 #include "game/level/LevelZombieManager.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/rewards/AddItemEffectManager.h"
 #include "game/shell/AutoplayBot.h"
+#include "game/squad/CharacterAudioController.h"
 
 #include "engine/camera/Camera2D.h"
 #include "engine/physics/LayerMask.h"
@@ -34,8 +36,12 @@ void GamePlayScene::Build(engine::Scene &scene)
 	auto &controller = controllerObject.AddComponent<ZombieModeManager>();
 	controller.centralPosCharacter = &central.GetTransform();
 	controller.characterLayerMask = engine::LayerMask::Of({"Character"});
+	// The squad's and zombies' emitters fall silent under the roster and shop popups.
+	CharacterAudioController::SetMuteAudioShowPopupQuery([] { return ZombieModeManager::isMuteAudioShowPopup; });
 
 	scene.CreateObject("LevelZombieManager").AddComponent<LevelZombieManager>();
+	// Rewards fly into the balances over every screen of the scene.
+	scene.CreateObject("AddItemEffectManager").AddComponent<AddItemEffectManager>();
 
 	const engine::Settings &settings = scene.GetEngine().GetSettings();
 	if(settings.autoplay)
@@ -51,13 +57,17 @@ void GamePlayScene::Build(engine::Scene &scene)
 		{
 			bot.reviveButton = "RevivePopup/reviveBtn";
 			bot.screenButtons = {"LosePopup/getXCoinButton", "LosePopup/replayButton", "WinPopup/x2RewardBtn",
-				"NewUnlockItemPopup/claimButton", "GameplayMenu/playButton"};
+				"NewUnlockItemPopup/claimButton", "BoosterItemPopup/closeButton",
+				"SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};
 		}
 		else
 		{
+			// The ads are still tried once each, so that their failed, closed and not
+			// shown paths run; then the offers are declined.
+			bot.adButtons = {"RevivePopup/reviveBtn", "LosePopup/getXCoinButton", "WinPopup/x2RewardBtn"};
 			bot.maxRevives = 0;
 			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
-				"GameplayMenu/playButton"};
+				"BoosterItemPopup/closeButton", "SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};
 		}
 		bot.itemButtons = {"GameplayMenu/itemSlot1", "GameplayMenu/itemSlot2", "GameplayMenu/itemSlot3"};
 	}

@@ -12,6 +12,7 @@
 #include "game/level/LevelEndTemplates.h"
 #include "game/level/LevelTemplates.h"
 #include "game/items/ItemTemplates.h"
+#include "game/rewards/RewardScreenTemplates.h"
 #include "game/squad/SquadTemplates.h"
 #include "game/squad/CharacterTemplates.h"
 #include "game/squad/RigLibrary.h"
@@ -22,6 +23,7 @@
 #include "game/data/NetworkManager.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
+#include "game/roster/RosterTemplates.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
 #include "game/shell/HeadlessRun.h"
@@ -88,12 +90,14 @@ void Register(engine::Engine &engine)
 	ItemTemplates::Register(engine);
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
+	RosterTemplates::Register(engine);
 	GamePlayScene::Register(engine);
 	SplashSceneManager::Register(engine);
 	ShellTemplates::Register(engine);
 	HudTemplates::Register(engine);
 	GalleryScene::Register(engine);
 	LevelTemplates::Register(engine);
+	RewardScreenTemplates::Register(engine);
 	SquadTemplates::Register(engine);
 	ZombieTemplates::Register(engine);
 	engine.GetTemplates().RegisterTemplate(

@@ -151,7 +151,7 @@ HomePopup &HomePopup::Build(engine::GameObject &face, HudScaler &scaler, const e
 		ShellArt::Icon icon;
 	} wides[] = {
 		{"levelListButton", "LEVELS", GlobalUIInfo::SelectLevelPopup, ShellArt::Icon::Map},
-		{"characterButton", "SQUAD", GlobalUIInfo::CharacterPopup, ShellArt::Icon::Helmet},
+		{"squadButton", "SQUAD", GlobalUIInfo::CharacterPopup, ShellArt::Icon::Helmet},
 	};
 	engine::RectTransform &row = engine::RectTransform::Create(face, "wideButtons");
 	scaler.Add(row, kBottom, {0.f, -430.f}, {700.f, 130.f});

@@ -85,6 +85,7 @@ void RunRecorder::OnPhase(engine::FramePhase phase, const engine::FrameTime &)
 	}
 	if(level)
 	{
+		started = started || level->isPlayGame;
 		coins = level->coinCollectEndGame();
 		alive = static_cast<int64_t>(level->listPlayerAlive.size());
 	}

@@ -35,6 +35,9 @@ public:
 
 	// The level has been won and paid out, or lost for good.
 	bool Finished() const { return finished; }
+	// Play has started and the level is not decided yet: the fight.
+	bool Fighting() const { return started && result == Result::None; }
+	bool Decided() const { return result != Result::None; }
 	void Fill(HeadlessRun::Summary &summary) const;
 
 	int64_t Kills() const { return kills; }
@@ -54,6 +57,7 @@ private:
 	engine::Handle<ZombieModeManager> watched;
 	Result result = Result::None;
 	bool finished = false;
+	bool started = false;
 	double resultAt = 0.0;
 	int level = 0;
 	int resultLevel = 0;   // the level that was being played when the result came

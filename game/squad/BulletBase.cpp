@@ -13,6 +13,7 @@
 #include "game/items/DynamiteBoxController.h"
 #include "game/items/WoodBoxBuffController.h"
 #include "game/squad/CharacterAudioController.h"
+#include "game/squad/FlameDebuff.h"
 
 #include <algorithm>
 #include <optional>
@@ -237,7 +238,13 @@ void BulletBase::StrikeInBlast(engine::GameObject &object)
 		StrikeProp(object);
 }
 
-void BulletBase::ApplyBurn(ZombieBase &) {}
+void BulletBase::ApplyBurn(ZombieBase &zombie)
+{
+	// The projectile keeps the burn it made; the zombie holds its own copy, so two zombies
+	// set alight by one round each burn on their own clock.
+	debuff = std::make_shared<FlameDebuff>(duration, totalTurn, tickDame);
+	debuff->Clone()->Apply(nullptr, &zombie);
+}
 
 void BulletBase::StopFlight(TypeBulletTrigger)
 {

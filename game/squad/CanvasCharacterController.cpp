@@ -3,12 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 
@@ -108,6 +111,14 @@ void CanvasCharacterController::UpdateDisplayHealth(double current, double max)
 
 	// The fraction is 0 for a maximum of 0 (or below) so such a bar draws empty.
 	const float target = engine::Ratio01(current, max);
+	if(!Owner().ActiveInHierarchy())
+	{
+		// A hidden bar (a fallen member's) takes the value and shows nothing.
+		fillHealthFakeImage->SetFillAmount(target);
+		fillHealthImage->SetFillAmount(target);
+		HideBar();
+		return;
+	}
 	if(fillHealthImage->FillAmount() > target)
 	{
 		engine::TweenOptions options;
@@ -169,12 +180,69 @@ void CanvasCharacterController::ActiveSlot(TypeStatus typeStatus, int32_t kind, 
 {
 	auto found = std::find_if(listStatsSlot.begin(), listStatsSlot.end(),
 		[&](const StatsCharacterItemSlotController *slot) {
-			return slot && slot->typeStatus == typeStatus && slot->kind == kind;
+			return slot && slot->Shows(typeStatus, kind);
 		});
 	if(found == listStatsSlot.end())
 		return;
 	(*found)->Owner().GetTransform().SetAsFirstSibling();
-	(*found)->StartCountdown(time);
+	(*found)->Active(time);
+}
+
+CanvasCharacterController &CanvasCharacterController::Build(engine::GameObject &character, float top, engine::Vec2 size)
+{
+	engine::Scene &scene = character.GetScene();
+	engine::GameObject &canvasObject = scene.CreateObject("CanvasCharacter", &character);
+	canvasObject.GetTransform().SetLocalPosition({0.f, top, 0.f});
+	auto &barCanvas = canvasObject.AddComponent<engine::Canvas>();
+	barCanvas.SetMode(engine::CanvasMode::WorldSpace);
+	barCanvas.SetSortingLayer("AboveWall");
+	engine::GameObject &health = scene.CreateObject("Health", &canvasObject);
+	health.AddComponent<engine::RectTransform>();
+	const std::array<std::pair<const char *, engine::Colour>, 2> fills{
+		{{"FakeFill", engine::Colour::Rgb(255, 180, 68)}, {"Fill", engine::Colour::Rgb(222, 52, 52)}}};
+	for(const auto &[name, colour] : fills)
+	{
+		auto &image = scene.CreateObject(name, &health).AddComponent<engine::Image>();
+		image.GetRectTransform().SetSizeDelta(size);
+		image.SetColour(colour);
+	}
+	return canvasObject.AddComponent<CanvasCharacterController>();
+}
+
+namespace {
+
+// Each effect's icon colour: heal green, speed yellow, power orange, poison violet,
+// burn red; an item (the shield) blue.
+engine::Colour StatusColour(TypeStatus family, int32_t kind)
+{
+	if(family == TypeStatus::Item)
+		return engine::Colour::Rgb(80, 150, 255);
+	switch(static_cast<BuffDebuffType>(kind))
+	{
+	case BuffDebuffType::HealthBuff: return engine::Colour::Rgb(84, 214, 74);
+	case BuffDebuffType::SpeedBuff: return engine::Colour::Rgb(255, 214, 64);
+	case BuffDebuffType::PowBuff: return engine::Colour::Rgb(255, 140, 40);
+	case BuffDebuffType::PoisonDebuff: return engine::Colour::Rgb(160, 90, 220);
+	case BuffDebuffType::FlameDebuff: return engine::Colour::Rgb(235, 70, 40);
+	case BuffDebuffType::None: break;
+	}
+	return engine::Colour::White();
+}
+
+} // namespace
+
+void CanvasCharacterController::AddStatusRow(std::initializer_list<std::pair<TypeStatus, int32_t>> icons, float size)
+{
+	engine::RectTransform &row = engine::RectTransform::Create(Owner(), "StatusRow");
+	row.SetSizeDelta({size * static_cast<float>(icons.size()) * 1.2f, size});
+	row.SetAnchoredPosition({0.f, size * 1.1f});
+	auto &layout = row.Owner().AddComponent<engine::LayoutGroup>();
+	layout.SetKind(engine::LayoutKind::Row);
+	layout.SetSpacing({size * 0.2f, 0.f});
+	layout.SetAlignment({0.5f, 0.5f});
+	for(const auto &[family, kind] : icons)
+		listStatsSlot.push_back(
+			&StatsCharacterItemSlotController::Build(row.Owner(), family, kind, StatusColour(family, kind), size));
 }
 
 void CanvasCharacterController::DeactiveAll()

@@ -8,6 +8,8 @@
 #include "game/squad/StatsCharacterItemSlotController.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,13 @@ public:
 	// The parts are usually found when created; a builder may hand them over instead.
 	CanvasCharacterController(engine::Canvas *canvas, engine::GameObject *healthParent, engine::Image *fill,
 		engine::Image *fakeFill, std::vector<StatsCharacterItemSlotController *> slots = {});
+
+	// The bar as every character carries it: a world canvas "CanvasCharacter" under the
+	// character at height top, with Health/FakeFill and Health/Fill of the given size.
+	static CanvasCharacterController &Build(engine::GameObject &character, float top, engine::Vec2 size);
+	// A centred row of status icons over the bar, one per family and kind given, in the
+	// kinds' colours, added to listStatsSlot (hidden until an effect shows one).
+	void AddStatusRow(std::initializer_list<std::pair<TypeStatus, int32_t>> icons, float size);
 
 	// Shows the bar at current / max (empty when max <= 0) and schedules its hiding.
 	void UpdateDisplayHealth(double current, double max);

@@ -26,6 +26,9 @@ struct CharacterState {
 	static constexpr std::string_view RunBackLeg = "runback_leg";
 	static constexpr std::string_view Shoot = "shoot";
 	static constexpr std::string_view EscapeCage = "escape";
+	// A fallen hero turning into a zombie, then standing as one (the lose screen).
+	static constexpr std::string_view Transform = "transform";
+	static constexpr std::string_view ZombieIdle = "zombie_idle";
 	static constexpr std::array<std::string_view, 2> ZombieNormalAttack{"attack", "attack2"};
 	static constexpr std::string_view ZombieSpeedAttack = "attack1";
 	static constexpr std::string_view ZombieJumpAttack = "attack1";

@@ -32,6 +32,7 @@
 #include "game/squad/PlayerZombieTwoPistolController.h"
 #include "game/squad/PlayerZombieWitchController.h"
 #include "game/squad/RigLibrary.h"
+#include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAudioController.h"
 #include "game/squad/FlameThrowerBulletController.h"
 #include "game/squad/RocketController.h"
@@ -266,7 +267,7 @@ void RegisterProjectiles(engine::Templates &templates)
 	for(const auto &[first, look] : guns)
 		for(int skin = 0; skin < 4; ++skin)
 			Add(templates, static_cast<K>(static_cast<int>(first) + skin),
-				[look](engine::GameObject &root) { Bullet(root, look); });
+				[look = look](engine::GameObject &root) { Bullet(root, look); });
 
 	// The skin variants differ in colour only.
 	const std::array<engine::Colour, 4> skinColours{engine::Colour::Rgb(200, 160, 110),
@@ -376,6 +377,13 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	magnet.SetLayer(kLayerItem);
 	magnet.AddComponent<engine::CircleCollider2D>(1.f).SetTrigger(true);
 	Child(root, "CharacterAudioSource").AddComponent<CharacterAudioController>();
+	// The health bar over the head with the member's timed effects above it.
+	using Status = TypeStatus;
+	auto icon = [](BuffDebuffType kind) { return std::pair{Status::BuffAndDebuff, static_cast<int32_t>(kind)}; };
+	CanvasCharacterController::Build(root, 1.9f, {1.1f, 0.14f})
+		.AddStatusRow({icon(BuffDebuffType::HealthBuff), icon(BuffDebuffType::SpeedBuff),
+						  icon(BuffDebuffType::PoisonDebuff), {Status::Item, static_cast<int32_t>(ItemIngameType::Shield)}},
+			0.26f);
 	engine::GameObject &aim = Child(root, "AimTrans", {3.f, 1.f});
 
 	auto &member = root.AddComponent<Kind>();

@@ -106,10 +106,23 @@ void CharacterZombieBase::SetSkinPrivate() {}
 
 void CharacterZombieBase::SetSkinForSkeletonDead(int32_t skinId)
 {
-	if(!deadSkeletonMesh || !deadSkeletonMesh->InstanceExists())
+	if(!deadSkeletonMesh)
 		return;
-	MixSkinManager::SetSkinSkeleton(*deadSkeletonMesh, std::string(CharacterSkinPath::CharacterDeadPath) +
-		std::string(DeadSkinPrefix(type)) + std::to_string(skinId));
+	std::string skin = std::string(CharacterSkinPath::CharacterDeadPath) + std::string(DeadSkinPrefix(type)) +
+		std::to_string(skinId);
+	// The corpse is dressed once its skeleton exists; a later skin replaces a pending one.
+	StopRoutine("DressCorpse");
+	if(deadSkeletonMesh->InstanceExists())
+		MixSkinManager::SetSkinSkeleton(*deadSkeletonMesh, skin);
+	else
+		StartRoutine("DressCorpse", DressCorpse(std::move(skin)));
+}
+
+engine::Routine CharacterZombieBase::DressCorpse(std::string skin)
+{
+	engine::SkeletonRenderer *corpse = deadSkeletonMesh;
+	co_await engine::WaitUntil([corpse] { return corpse->InstanceExists(); });
+	MixSkinManager::SetSkinSkeleton(*corpse, skin);
 }
 
 void CharacterZombieBase::UpdateStatsPrivate() {}

@@ -149,6 +149,8 @@ public:
 	virtual void SetSkinPrivate();
 	// Dresses the corpse with "skin/" + the kind's prefix + id.
 	virtual void SetSkinForSkeletonDead(int32_t skinId);
+	// Waits for the corpse's skeleton, then puts the skin on it.
+	engine::Routine DressCorpse(std::string skin);
 	// After a power-up change.
 	virtual void UpdateStatsPrivate();
 	// Start or continue firing at the target; never restarts a running cycle.

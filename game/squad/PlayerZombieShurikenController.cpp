@@ -36,13 +36,12 @@ void PlayerZombieShurikenController::SpawnBulletShoot()
 	object->GetTransform().SetRotation(angle + CharacterShot::Spread(random, angleInscreaseRandomBullet));
 	star->nameHit = NamePrefabPool::PistolBulletHit0;
 	star->SetDame(roll.dame, roll.critical);
-	// The star is shown by the launch; the spin starts once it is.
-	star->MoveBullet();
+	// The spin follows the way the thrower faces; set before the launch shows the star.
 	engine::GameObject *body = mainSkeleton;
 	if(!body && characterAnimationControl)
 		body = &characterAnimationControl->Owner();
-	const bool facingRight = !body || body->GetTransform().LocalScale().x >= 0.f;
-	star->SetDirectionRotate(facingRight);
+	star->SetDirectionRotate(!body || body->GetTransform().LocalScale().x >= 0.f);
+	star->MoveBullet();
 	if(characterAudioControl)
 		characterAudioControl->ShotAudioClip(ShotSound());
 }

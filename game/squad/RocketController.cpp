@@ -36,10 +36,11 @@ void RocketController::Detonate()
 		return;
 	const engine::Vec3 centre = Owner().GetTransform().Position();
 	physics->OverlapCircle({centre.x, centre.y}, radius, detectLayermask, true, blastColliders);
-	// One blast hurts each object once, however many colliders it has in reach.
-	engine::UniqueObjects(blastColliders, blastObjects);
-	for(engine::GameObject *object : blastObjects)
-		StrikeInBlast(*object);
+	// Each collider in reach takes the blast: a zombie carries "Enemy" on its body
+	// collider alone (its hit boxes have their own tags and layers), so once per zombie.
+	for(engine::Collider2D *collider : blastColliders)
+		if(collider)
+			StrikeInBlast(collider->Owner());
 }
 
 } // namespace game

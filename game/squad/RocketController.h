@@ -33,7 +33,6 @@ private:
 
 	int detonations = 0;
 	std::vector<engine::Collider2D *> blastColliders;
-	std::vector<engine::GameObject *> blastObjects;
 };
 
 } // namespace game

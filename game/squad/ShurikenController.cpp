@@ -16,9 +16,19 @@ void ShurikenController::OnCreate()
 void ShurikenController::SetDirectionRotate(bool isRight)
 {
 	StopSpin();
-	if(!canRotate || !childObject || !childObject->ActiveInHierarchy())
+	if(!canRotate)
 		return;
+	// Set before the launch: the star spins this way as soon as the launch shows it.
 	spinEnd = isRight ? -360.f : 360.f;
+	StartSpin();
+}
+
+void ShurikenController::StartSpin()
+{
+	if(spinEnd == 0.f || !childObject || !childObject->ActiveInHierarchy())
+		return;
+	if(shurikenDoAnimation != engine::TweenId::None)
+		engine::Tweens::Kill(*childObject, shurikenDoAnimation);
 	childObject->GetTransform().SetLocalRotation(0.f);
 	engine::TweenOptions options;
 	options.loops = -1;
@@ -39,6 +49,7 @@ void ShurikenController::SetStatusBullet()
 	BulletBase::SetStatusBullet();
 	if(childObject)
 		childObject->SetActive(true);
+	StartSpin();
 }
 
 void ShurikenController::DestroyBullet(TypeBulletTrigger typeTrigger)

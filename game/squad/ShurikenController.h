@@ -35,6 +35,8 @@ protected:
 
 private:
 	void StopSpin();
+	// Starts the spin towards spinEnd when the star is shown.
+	void StartSpin();
 
 	float spinEnd = 0.f;
 };

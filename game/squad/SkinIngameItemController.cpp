@@ -1,5 +1,6 @@
 #include "game/squad/SkinIngameItemController.h"
 
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +8,8 @@
 #include "game/data/GameData.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/rewards/LoadIconByID.h"
+#include "game/squad/CharacterState.h"
 
 #include <string>
 
@@ -17,6 +20,8 @@ void SkinIngameItemController::OnCreate()
 	if(!infoText)
 		if(engine::GameObject *text = Owner().FindChild("InfoText"))
 			infoText = text->GetComponent<engine::TextRenderer>();
+	if(!skinFigure)
+		skinFigure = Owner().GetComponentInChildren<engine::SkeletonRenderer>(true);
 }
 
 void SkinIngameItemController::OnEnable()
@@ -32,11 +37,15 @@ void SkinIngameItemController::SetId(int32_t characterId, int32_t skinId)
 	idChar = characterId;
 	idSkin = skinId;
 	dropped = true;
-	// Granted at the drop: the win reload may come before the icon reaches anyone.
-	if(GameData::IsInstanceValid())
-		GameData::I().UnlockSkinByIdCharacterNotSelected(idChar, idSkin);
+	// The pickup shows the character in the skin it brings; it is granted when collected.
 	if(infoText)
-		infoText->SetText("Skin " + std::to_string(idSkin));
+		infoText->SetText("");
+	if(!skinFigure)
+		return;
+	const LoadIconByID icons = LoadIconByID::FromGame();
+	const SkinIcon *icon = icons.GetIconByCharacter(idChar, idSkin);
+	if(icon && LoadIconByID::Dress(GetEngine(), *skinFigure, *icon))
+		skinFigure->State().SetAnimation(0, CharacterState::Wait, true);
 }
 
 void SkinIngameItemController::SetFollow()

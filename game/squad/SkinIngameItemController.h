@@ -7,17 +7,18 @@
 
 namespace engine {
 class GameObject;
+class SkeletonRenderer;
 class SpriteRenderer;
 class TextRenderer;
 } // namespace engine
 
 namespace game {
 
-// The skin pickup a boss drops (pooled kind SkinItemIngame): the skin is the player's as
-// soon as it is dropped, so a level that ends before the pickup lands cannot lose it;
-// the icon then flies to the nearest living squad member, tells the level controller
-// (the level end shows the new skin), rises and goes back to the pool. While nobody
-// lives it waits where it is and looks again every frame.
+// The skin pickup a boss drops (pooled kind SkinItemIngame): the character drawn in the
+// skin it brings flies to the nearest living squad member; collected, it grants the skin
+// without selecting it, tells the level controller (the level end shows the new skin),
+// rises and goes back to the pool. While nobody lives it waits where it is and looks
+// again every frame.
 class SkinIngameItemController : public engine::Component {
 public:
 	static constexpr float kFlySpeed = 10.f;
@@ -30,8 +31,10 @@ public:
 	engine::Handle<engine::GameObject> transFollow;
 	engine::SpriteRenderer *skinDisplaySpriteRender = nullptr;
 	engine::TextRenderer *infoText = nullptr;
+	// The character figure wearing the skin (the pickup's icon).
+	engine::SkeletonRenderer *skinFigure = nullptr;
 
-	// Stores the skin, grants it without selecting it and shows its label.
+	// Stores the skin and dresses the figure in it.
 	void SetId(int32_t characterId, int32_t skinId);
 	void SetTutorial(bool value) { isTutorial = value; }
 	// Takes the nearest living squad member as the target; flies only if there is one.

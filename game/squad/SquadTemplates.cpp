@@ -74,6 +74,9 @@ void BuildSkinPickup(engine::GameObject &root, const engine::TemplateArgs &)
 {
 	engine::GameObject &icon = root.GetScene().CreateObject("SkinDisplay", &root);
 	auto &sprite = icon.AddComponent<engine::SpriteRenderer>();
+	engine::GameObject &figure = root.GetScene().CreateObject("SkinFigure", &root);
+	figure.GetTransform().SetLocalScale({0.6f, 0.6f});
+	figure.AddComponent<engine::SkeletonRenderer>();
 	root.GetScene().CreateObject("InfoText", &root).AddComponent<engine::TextRenderer>();
 	auto &pickup = root.AddComponent<SkinIngameItemController>();
 	pickup.skinDisplaySpriteRender = &sprite;

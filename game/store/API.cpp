@@ -123,7 +123,9 @@ void API::InitFirebaseConfig()
 	// The switch is the whole process's; the facade holds it only while it lives.
 	if(!infoLogBefore)
 		infoLogBefore = engine::Log::InfoEnabled();
-	engine::Log::SetInfoEnabled(ApiInfor.IsEnableDebug);
+	// The served record may turn the log quieter, never louder: a response must not make
+	// the game print the texts it was served where this run keeps them out of the log.
+	engine::Log::SetInfoEnabled(*infoLogBefore && ApiInfor.IsEnableDebug);
 }
 
 void API::OnDestroy()
@@ -183,7 +185,10 @@ void API::ShowFull(std::function<void(bool)> onClosed, InterPlaceID place)
 
 bool API::IsRewardLoaded() const
 {
-	return Reachable() && maxManager && maxManager->IsRewardAdAvailable();
+	if(!Reachable())
+		return false;
+	// A simulated ad is always there (a developer switch, off unless set on purpose).
+	return IsSimulating() || (maxManager && maxManager->IsRewardAdAvailable());
 }
 
 bool API::IsRewardPending() const
@@ -200,6 +205,10 @@ bool API::ShowReward(std::function<void(bool)> callBack, RewardPlaceID place)
 	}
 	if(TrackingManager *tracking = TrackingManager::TryGet())
 		tracking->TrackEvent("RewardVideoAd", AnalyticParams{{"AdRequest", std::string(EnumName(place))}});
+	if(IsSimulating()) {
+		CallbackRewardVideo(true, callBack);
+		return true;
+	}
 	if(!IsRewardLoaded()) {
 		if(maxManager)
 			maxManager->LoadRewardVideoAds();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/FileStore.h"
 
 #include <string>
@@ -30,6 +31,11 @@ bool ReadText(const engine::Json &document, const char *field, std::string &out)
 
 AttributionCredentials AttributionCredentials::Parse(std::string_view text)
 {
+	if(std::string depthError; !engine::JsonText::CheckDepth(text, kFileName, depthError))
+	{
+		engine::Log::Warning(depthError + "; the attribution credentials stay empty");
+		return {};
+	}
 	const engine::Json document = engine::Json::parse(text.begin(), text.end(), nullptr, false);
 	if(document.is_discarded() || !document.is_object())
 	{

@@ -203,7 +203,9 @@ void MaxManager::OnRewardDone(engine::AdOutcome outcome)
 	rewardPending = false;
 	LoadRewardVideoAds();
 	RestartAppOpen();
-	Track("RewardVideoAd", "AdHidden", name);
+	// Only an ad that was on screen can be hidden.
+	if(outcome == engine::AdOutcome::Completed || outcome == engine::AdOutcome::ClosedEarly)
+		Track("RewardVideoAd", "AdHidden", name);
 	Answer(rewardCallback, rewardEarned);
 }
 

@@ -2,15 +2,26 @@
 #include "support/TempFolder.h"
 
 #include "game/data/GameData.h"
+#include "game/framework/AbbrevationUtility.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/GameplayMenu.h"
+#include "game/level/WinPopup.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/rewards/AddItemEffectManager.h"
 #include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/shell/RunRecorder.h"
+#include "game/squad/CharacterAudioController.h"
 #include "game/squad/CharacterZombieBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/AnalyticsRecorder.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Services.h"
@@ -20,6 +31,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -122,6 +134,67 @@ TEST(LevelScenario, ALostLevelRevivedByAWatchedAdContinues)
 	engine::Services::ResetAll();
 }
 
+// Whatever the ads do, the bot presses the revive offer's ad once, the failure leaves the
+// offer usable, the bot declines and the level ends on the lose screen; only an ad that
+// was on screen reports being hidden.
+struct AdPath {
+	const char *outcome;
+	std::optional<engine::AdOutcome> shown;   // what the rewarded ad reported, if it was asked to show
+	bool hidden;
+};
+
+class FailingAds : public testing::TestWithParam<AdPath> {};
+
+TEST_P(FailingAds, TakeTheBotThroughTheOfferToTheLoseScreen)
+{
+	engine::Settings settings = LevelRun(1, 2);
+	settings.adsOutcome = GetParam().outcome;
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
+	auto recorder = std::make_shared<engine::AnalyticsRecorder>();
+	engine::PlatformServices::Of(*engine)->Analytics().AddSink(recorder);
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(8.f, [] {
+		const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+		return level && level->isPlayGame && !level->listPlayerAlive.empty();
+	});
+	game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+	ASSERT_TRUE(level && level->isPlayGame);
+	const std::vector<game::CharacterZombieBase *> squad = level->listPlayerAlive;
+	for(game::CharacterZombieBase *member : squad)
+		member->Hit(1'000'000'000);
+	const auto loseShown = [] {
+		return game::CanvasManager::TryGet() && game::CanvasManager::TryGet()->IsPopupShow(game::GlobalUIInfo::LosePopup);
+	};
+	loop.RunHeadless(30.f, loseShown);
+	EXPECT_TRUE(loseShown());
+	EXPECT_TRUE(level->isLose);
+	EXPECT_EQ(game::RunRecorder::Of(*engine)->Revives(), 0);
+
+	const auto &calls = engine::PlatformServices::Of(*engine)->Ads().CallLog();
+	const auto rewarded = std::find_if(calls.begin(), calls.end(),
+		[](const engine::AdCall &call) { return call.kind == engine::AdKind::Rewarded; });
+	if(GetParam().shown)
+	{
+		ASSERT_NE(rewarded, calls.end());
+		EXPECT_EQ(rewarded->outcome, *GetParam().shown);
+	}
+	else
+		EXPECT_EQ(rewarded, calls.end());
+	const bool hidden = std::any_of(recorder->Records().begin(), recorder->Records().end(),
+		[](const engine::AnalyticsRecord &record) {
+			return std::any_of(record.params.begin(), record.params.end(),
+				[](const engine::AnalyticsParam &param) { return param.key == "AdHidden"; });
+		});
+	EXPECT_EQ(hidden, GetParam().hidden);
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FailingAds,
+	testing::Values(AdPath{"closed", engine::AdOutcome::ClosedEarly, true},
+		AdPath{"noshow", engine::AdOutcome::FailedToShow, false}, AdPath{"failed", std::nullopt, false}),
+	[](const auto &info) { return std::string(info.param.outcome); });
+
 // Steady play allocates nothing per frame: a level well into its fight, each frame of
 // ten game seconds counted, with the squad standing and shooting on its own and with
 // the bot playing. Hits, deaths, coin drops and the tweens, clips, routines and calls
@@ -215,6 +288,117 @@ TEST(LevelScenario, TheProgressOfAWinIsSavedAndLoadsBack)
 	EXPECT_FALSE(game::GameplayMenu::isGamePlay);
 	engine.reset();
 	engine::Services::ResetAll();
+}
+
+// A won level pays through the fly-in: the panel's coins are in the store the moment the
+// payout starts, the balance counters come up over the win screen and count up icon by
+// icon with a pulse each, and they end on the stored balance.
+TEST(LevelScenario, AWinsPayoutFliesIntoTheBalanceCounters)
+{
+	// A player who does not watch ads: the bot takes the base payout and declines the rest.
+	engine::Settings settings = LevelRun(3, 1);
+	settings.adsOutcome = "closed";
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
+	engine::MainLoop loop(*engine);
+	const auto winPopup = [] {
+		game::CanvasManager *stack = game::CanvasManager::TryGet();
+		return stack ? dynamic_cast<game::WinPopup *>(stack->FindOpen(game::GlobalUIInfo::WinPopup)) : nullptr;
+	};
+	loop.RunHeadless(120.f, [&] { return winPopup() != nullptr; });
+	game::WinPopup *popup = winPopup();
+	ASSERT_NE(popup, nullptr) << "level 3 seed 1 is won";
+	ASSERT_TRUE(game::AddItemEffectManager::Exists()) << "the gameplay scene has the reward fly-in";
+	game::AddItemEffectManager &rewards = game::AddItemEffectManager::Instance();
+	engine::GameObject *bar = rewards.Owner().FindChild("RewardCanvas/BalanceBar");
+	ASSERT_NE(bar, nullptr);
+	EXPECT_FALSE(bar->ActiveSelf()) << "the counters are up only while rewards come in";
+	const int64_t before = game::GameData::I().Coin();
+	engine::Haptics &haptics = engine::PlatformServices::Of(*engine)->GetHaptics();
+	haptics.ClearRequests();
+
+	loop.RunHeadless(5.f, [&] { return rewards.countShowUI > 0; });
+	ASSERT_GT(rewards.countShowUI, 0) << "the payout starts";
+	const int64_t paid = popup->coinWin;
+	ASSERT_GT(paid, 0);
+	EXPECT_EQ(game::GameData::I().Coin(), before + paid) << "credited in full as the fly-in starts";
+	EXPECT_TRUE(bar->ActiveSelf());
+	EXPECT_EQ(game::AddItemEffectManager::DisplayedBalance(game::ItemResourceType::Coin), before);
+	engine::Text *counter = bar->FindChild("coinBalance/value")->GetComponent<engine::Text>();
+
+	// Icons leave 0.1 s apart and fly 1 s each.
+	loop.RunHeadless(1.45f, {});
+	const int64_t halfway = game::AddItemEffectManager::DisplayedBalance(game::ItemResourceType::Coin);
+	EXPECT_GT(halfway, before) << "the first icons have landed";
+	EXPECT_LT(halfway, before + paid) << "the last have not";
+	EXPECT_EQ(counter->GetText(), game::AbbrevationUtility::AbbreviateNumber(halfway));
+
+	loop.RunHeadless(3.f, [&] { return rewards.countShowUI == 0; });
+	EXPECT_EQ(rewards.countShowUI, 0);
+	EXPECT_EQ(game::AddItemEffectManager::DisplayedBalance(game::ItemResourceType::Coin), before + paid);
+	EXPECT_EQ(counter->GetText(), game::AbbrevationUtility::AbbreviateNumber(before + paid));
+	EXPECT_EQ(game::GameData::I().Coin(), before + paid) << "nothing credited twice";
+	EXPECT_EQ(haptics.Requests().size(), 10u) << "a pulse per landed icon";
+	loop.RunHeadless(1.5f, {});
+	EXPECT_FALSE(bar->ActiveSelf());
+	engine.reset();
+	engine::Services::ResetAll();
+	engine::Log::ResetOnce();
+}
+
+// A popup that covers the level (the roster, the shop) silences the squad's emitters
+// until the last such popup closes.
+TEST(LevelScenario, TheSquadFallsSilentUnderACoveringPopup)
+{
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(LevelRun(1, 1), "");
+	engine::MainLoop loop(*engine);
+	loop.RunHeadless(8.f, [] {
+		const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+		return level && level->isPlayGame && !level->listPlayerAlive.empty();
+	});
+	game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
+	ASSERT_NE(level, nullptr);
+	ASSERT_FALSE(level->listPlayerAlive.empty());
+	auto *emitter = level->listPlayerAlive.front()->Owner().GetComponentInChildren<game::CharacterAudioController>(true);
+	ASSERT_NE(emitter, nullptr);
+	EXPECT_FALSE(emitter->IsMuted());
+	game::EventDispatcher::I().PostEvent(nullptr, game::EventID::ShowPopupMuteAudioGameplay);
+	EXPECT_TRUE(emitter->IsMuted());
+	game::EventDispatcher::I().PostEvent(nullptr, game::EventID::ClosePopupUnMuteAudioGameplay);
+	EXPECT_FALSE(emitter->IsMuted());
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+// Once the first play is over, Play opens the booster choice; the bot closes it and the
+// level is played to its end.
+TEST(LevelScenario, AfterTheFirstPlayTheBotGoesThroughTheBoosterChoiceAndPlaysOn)
+{
+	test::TempFolder folder;
+	engine::Settings settings = LevelRun(1, 1);
+	settings.saveDir = folder.Path();
+	Watched first;
+	first.Play(settings);
+	ASSERT_EQ(first.summary.result, "win") << first.summary.ToJsonLine();
+
+	engine::LogCapture log;
+	engine::Settings next = LevelRun(2, 7);
+	next.saveDir = folder.Path();
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(next, folder.Path());
+	bool boosterShown = false;
+	engine::MainLoop(*engine).RunHeadless(20.f, [&] {
+		boosterShown |= game::CanvasManager::Exists() &&
+			game::CanvasManager::Instance().IsPopupShow(game::GlobalUIInfo::BoosterItemPopup);
+		return game::GameplayMenu::isGamePlay;
+	});
+	EXPECT_TRUE(boosterShown);
+	ASSERT_TRUE(game::GameplayMenu::isGamePlay);
+	const game::HeadlessRun::Summary summary = game::HeadlessRun::Run(*engine);
+	EXPECT_TRUE(summary.result == "win" || summary.result == "lose") << summary.ToJsonLine();
+	EXPECT_GT(summary.kills, 0);
+	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+	engine.reset();
+	engine::Services::ResetAll();
+	engine::Log::ResetOnce();
 }
 
 } // namespace

@@ -4,14 +4,44 @@
 #include <cstdlib>
 #include <new>
 
+// Outside the sanitizers (which replace malloc themselves), malloc, calloc and realloc are
+// counted too: Box2D and the C libraries allocate through them, not through operator new.
+#if defined(__SANITIZE_ADDRESS__)
+#define SQUADFALL_COUNT_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SQUADFALL_COUNT_MALLOC 0
+#endif
+#endif
+#ifndef SQUADFALL_COUNT_MALLOC
+#define SQUADFALL_COUNT_MALLOC 1
+#endif
+
+#if SQUADFALL_COUNT_MALLOC
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *memory, std::size_t size);
+}
+#endif
+
 namespace {
 
 std::atomic<int64_t> allocations{0};
 
+void *RawMalloc(std::size_t size)
+{
+#if SQUADFALL_COUNT_MALLOC
+	return __libc_malloc(size);
+#else
+	return std::malloc(size);
+#endif
+}
+
 void *Allocate(std::size_t size)
 {
 	allocations.fetch_add(1, std::memory_order_relaxed);
-	return std::malloc(size ? size : 1);
+	return RawMalloc(size ? size : 1);
 }
 
 void *AllocateAligned(std::size_t size, std::align_val_t alignment)
@@ -34,9 +64,32 @@ int64_t AllocationCount()
 
 } // namespace test
 
+#if SQUADFALL_COUNT_MALLOC
+extern "C" {
+
+void *malloc(std::size_t size)
+{
+	allocations.fetch_add(1, std::memory_order_relaxed);
+	return __libc_malloc(size);
+}
+
+void *calloc(std::size_t count, std::size_t size)
+{
+	allocations.fetch_add(1, std::memory_order_relaxed);
+	return __libc_calloc(count, size);
+}
+
+void *realloc(void *memory, std::size_t size)
+{
+	allocations.fetch_add(1, std::memory_order_relaxed);
+	return __libc_realloc(memory, size);
+}
+
+} // extern "C"
+#endif
+
 // The replaced global allocation functions: every form is counted, so nothing the
-// standard library does behind a container's back is missed. Box2D allocates through
-// malloc in its own block allocators and is not counted here.
+// standard library does behind a container's back is missed.
 void *operator new(std::size_t size)
 {
 	if(void *memory = Allocate(size))

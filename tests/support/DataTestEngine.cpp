@@ -41,6 +41,7 @@ void DataTestEngine::Start(std::map<std::string, std::string, std::less<>> saved
 	engine::PlatformOptions options;
 	options.wallClock = std::move(ownClock);
 	options.files = std::move(ownFiles);
+	options.fetchOnEngineClock = true;
 	platform = &engine->AddSystem<engine::PlatformServices>(*engine, std::move(options));
 	analytics = std::make_shared<engine::AnalyticsRecorder>();
 	platform->Analytics().AddSink(analytics);

@@ -33,6 +33,7 @@ GameTestWorld::GameTestWorld(uint64_t seed)
 		options.wallClock = std::move(ownClock);
 		options.files = std::move(ownFiles);
 		options.analyticsFile = false;
+		options.fetchOnEngineClock = true;
 	};
 	engine = engine::MainLoop::CreateEngine(settings, mode);
 	game::Register(*engine);

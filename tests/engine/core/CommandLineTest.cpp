@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 engine::CommandLineResult Parse(std::vector<std::string> args)
@@ -46,20 +48,32 @@ TEST(CommandLine, CheckDataTakesAnOptionalFolder)
 	EXPECT_EQ(Parse({"--check-data", "--headless"}).settings.assetsRoot, engine::Settings{}.assetsRoot);
 }
 
-TEST(CommandLine, BadArgumentsExitWithCodeTwoAndTheUsage)
+TEST(CommandLine, WhatCannotBeMeantExitsWithCodeTwoAndOneLine)
 {
-	const std::vector<std::vector<std::string>> bad = {
-		{"--level"}, {"--level", "0"}, {"--level", "x"}, {"--seed", "-1"}, {"--seconds", "0"},
-		{"--ads", "maybe"}, {"--frobnicate"}, {"--screenshot"}, {"--seeds", "0"}, {"--seeds"},
-		{"--screen", "home"}, {"--screenshot", "a.png", "--screen"},
+	const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+		{{"--level"}, "--level needs a number"}, {{"--level", "0"}, "level number"}, {{"--level", "x"}, "'x'"},
+		{{"--seed", "-1"}, "non-negative"}, {{"--seconds", "0"}, "positive"}, {{"--ads", "maybe"}, "'maybe'"},
+		{{"--frobnicate"}, "unknown option"}, {{"--screenshot"}, "file name"}, {{"--seeds", "0"}, "from 1 to 1000"},
+		{{"--seeds"}, "--seeds needs"}, {{"--screen", "home"}, "--screen goes with --screenshot"},
+		{{"--screenshot", "a.png", "--screen"}, "--screen needs a screen name"},
+		// A value that is another option, a file that is not there, a scheme nothing fetches.
+		{{"--save-dir", "--autoplay"}, "--save-dir needs a folder"}, {{"--assets", "--headless"}, "--assets needs"},
+		{{"--level", "--seed", "3"}, "--level needs a number"},
+		{{"--font", "/no/such/font.ttf"}, "no file /no/such/font.ttf"},
+		{{"--remote-config", "/no/such/remote.json"}, "no file /no/such/remote.json"},
+		{{"--remote-config", "ftp://example.com/remote.json"}, "only http and https"},
+		{{"--remote-config", "file:///etc/passwd"}, "only http and https"},
 	};
-	for(const auto &args : bad)
+	for(const auto &[args, reason] : bad)
 	{
 		const auto r = Parse(args);
 		EXPECT_TRUE(r.exit) << args[0];
 		EXPECT_EQ(r.exitCode, 2) << args[0];
-		EXPECT_NE(r.error.find("usage:"), std::string::npos) << args[0];
+		EXPECT_NE(r.error.find(reason), std::string::npos) << r.error;
+		EXPECT_EQ(std::count(r.error.begin(), r.error.end(), '\n'), 1) << r.error;
 	}
+	EXPECT_FALSE(Parse({"--remote-config", "https://config.example.com/remote.json"}).exit);
+	EXPECT_FALSE(Parse({"--remote-config", SQUADFALL_TEST_ASSETS "/data/remote_defaults.json"}).exit);
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput)

@@ -1,6 +1,7 @@
 #include "engine/data/JsonDocument.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,33 @@ TEST(JsonDocument, LogsTheErrorWhenNotAskedForIt)
 	EXPECT_FALSE(engine::JsonDocument::Parse("[1,", "config.json").has_value());
 	EXPECT_TRUE(log.Contains("config.json:1:4:"));
 	EXPECT_EQ(engine::JsonDocument::Parse(" {\"a\":[1]} ", "config.json")->at("a")[0], 1);
+}
+
+// Text nested past the limit is refused before the library sees it, wherever the
+// brackets stand; brackets inside texts do not count.
+TEST(JsonDocument, RefusesTextNestedPastTheLimit)
+{
+	const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+	std::string error;
+	EXPECT_TRUE(engine::JsonDocument::Parse(nested(engine::JsonText::kMaxDepth), "deep.json", error).has_value()) << error;
+	EXPECT_FALSE(engine::JsonDocument::Parse(nested(engine::JsonText::kMaxDepth + 1), "deep.json", error));
+	EXPECT_EQ(error, "deep.json:1:129: nested deeper than 128 levels");
+	EXPECT_FALSE(engine::JsonDocument::Parse("{\"a\":\n" + std::string(200000, '{'), "deep.json", error));
+	EXPECT_EQ(error, "deep.json:2:128: nested deeper than 128 levels");
+	const std::string quoted = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]";
+	EXPECT_TRUE(engine::JsonDocument::Parse(quoted, "texts.json", error).has_value()) << error;
+}
+
+TEST(JsonDocument, WritesNoValueNestedPastTheLimit)
+{
+	engine::LogCapture log;
+	engine::Json deep = engine::Json::array();
+	for(int i = 0; i < engine::JsonText::kMaxDepth; ++i)
+		deep = engine::Json::array({std::move(deep)});
+	EXPECT_EQ(engine::JsonDocument::Depth(deep), engine::JsonText::kMaxDepth + 1);
+	EXPECT_EQ(engine::JsonDocument::Serialise(deep), "");
+	EXPECT_TRUE(log.Contains("nested deeper than 128 levels is not written"));
+	EXPECT_EQ(engine::JsonDocument::Serialise(deep[0]).size(), 2u * engine::JsonText::kMaxDepth);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tags.h"
+#include "support/AllocationCounter.h"
 #include "support/PhysicsTestScene.h"
 
 #include <gtest/gtest.h>
@@ -237,3 +238,18 @@ TEST_F(PhysicsQueries, LayerMatrixStopsContactsButNotQueries)
 }
 
 } // namespace
+
+// A packed crowd outgrows the fixed stack Box2D solves a step on; what it asks for
+// beyond it is freed at the end of the step and kept for the next, not taken from malloc
+// again on every step.
+TEST(PhysicsWorld, ACrowdTooLargeForBox2DsStackStepsWithoutAllocating)
+{
+	test::PhysicsTestScene s;
+	for(int i = 0; i < 400; ++i)
+		s.Disc("zombie" + std::to_string(i), {static_cast<float>(i % 30) * 0.3f, static_cast<float>(i / 30) * 0.3f}, 0.2f);
+	// Pressed together, the crowd spreads and settles; then every step is like the last.
+	s.Step(40);
+	const int64_t before = test::AllocationCount();
+	s.Step(10);
+	EXPECT_EQ(test::AllocationCount() - before, 0);
+}

@@ -108,6 +108,37 @@ TEST(Rigidbody2D, PooledProjectileReleasedInFlightStartsItsNextLifeAtRest)
 	EXPECT_NEAR(shot.GetTransform().Position().x, -3.f + 8.f * 0.02f, 1e-4f);
 }
 
+// A pooled crowd keeps thousands of idle objects: their bodies must cost a step nothing.
+TEST(Rigidbody2D, AnInactiveObjectsBodyLeavesTheWorldAndComesBackWithItsSettingsAndColliders)
+{
+	test::PhysicsTestScene s;
+	GameObject &zombie = s.engine.GetScene().CreateObject("zombie");
+	auto &body = zombie.AddComponent<Rigidbody2D>();
+	body.SetMass(4.f);
+	body.SetLinearDamping(0.f);
+	GameObject &hitbox = s.engine.GetScene().CreateObject("hitbox", &zombie);
+	hitbox.AddComponent<engine::CircleCollider2D>(0.3f);
+	s.Step();
+	const size_t withZombie = s.physics.BodyCount();
+
+	zombie.SetActive(false);
+	EXPECT_EQ(s.physics.BodyCount(), withZombie - 1) << "an inactive object's body is out of the world";
+	body.SetVelocity({3.f, 0.f});
+	zombie.GetTransform().SetPosition(Vec2{5.f, 0.f});
+	s.Step(5);
+	EXPECT_FLOAT_EQ(zombie.GetTransform().Position().x, 5.f) << "nothing moves it while it is away";
+
+	zombie.SetActive(true);
+	EXPECT_EQ(s.physics.BodyCount(), withZombie);
+	EXPECT_EQ(s.physics.OverlapCircle({5.f, 0.f}, 0.05f, LayerMask::All(), true).size(), 1u)
+		<< "its child's collider rides it again, where the object now stands";
+	body.SetVelocity({});
+	body.AddImpulse({4.f, 0.f});
+	EXPECT_FLOAT_EQ(body.Velocity().x, 1.f) << "the mass set before it left";
+	s.Step();
+	EXPECT_NEAR(zombie.GetTransform().Position().x, 5.02f, 1e-4f);
+}
+
 TEST(Rigidbody2D, MassIsSpreadOverTheCollidersAndSettingsSurviveTypeChanges)
 {
 	test::PhysicsTestScene s;

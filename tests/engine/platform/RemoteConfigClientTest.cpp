@@ -274,4 +274,35 @@ TEST_F(RemoteConfigTest, AUrlSourceIsFetchedOverHttp)
 	EXPECT_EQ(client->LastFetchStatus().state, FetchState::Error);
 }
 
+TEST_F(RemoteConfigTest, OfflineNothingIsFetchedAndTheFetchFailsAtOnce)
+{
+	int requests = 0;
+	test::LoopbackServer server([&requests](httplib::Server &routes) {
+		routes.Get("/config", [&requests](const httplib::Request &, httplib::Response &res) {
+			++requests;
+			res.set_content("{\"coins\": \"250\"}", "application/json");
+		});
+	});
+	engine::HttpClient http(queue);
+	RemoteConfigOptions options;
+	options.source = server.Url("/config");
+	options.offline = true;
+	Make(options, &http);
+	StartFetch();
+	queue.Drain();
+	ASSERT_EQ(tasks.size(), 1u);
+	EXPECT_TRUE(tasks[0].faulted);
+	EXPECT_EQ(client->GetString("coins"), "100");
+	EXPECT_EQ(requests, 0);
+}
+
+TEST_F(RemoteConfigTest, ServedTextsNestedTooDeepAreRefused)
+{
+	EXPECT_FALSE(engine::RemoteConfigClient::ParseServedTexts("{\"a\":" + std::string(160000, '[')));
+	EXPECT_FALSE(engine::RemoteConfigClient::ParseServedTexts(
+		"{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}"));
+	EXPECT_TRUE(engine::RemoteConfigClient::ParseServedTexts(
+		"{\"a\":" + std::string(100, '[') + std::string(100, ']') + ",\"b\":\"[[[[\"}"));
+}
+
 } // namespace

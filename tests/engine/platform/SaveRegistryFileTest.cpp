@@ -101,8 +101,8 @@ TEST_F(SaveRegistryFileTest, BothCopiesDamagedStartsFreshAndKeepsBoth)
 
 TEST_F(SaveRegistryFileTest, JsonThatIsNotARegistryCountsAsDamaged)
 {
-	for(const std::string text : {R"([1,2])", R"({"records":{}})", R"({"format":2,"records":{}})",
-			R"({"format":"1","records":{}})", R"({"format":1,"records":[]})"})
+	for(const std::string &text : {std::string(R"([1,2])"), std::string(R"({"records":{}})"), std::string(R"({"format":0,"records":{}})"),
+			std::string(R"({"format":"1","records":{}})"), std::string(R"({"format":1,"records":[]})"), std::string(200000, '[')})
 	{
 		files.Put(kName, text);
 		const engine::SaveLoadResult loaded = SaveRegistryFile::Load(files, kName, kKey);
@@ -110,6 +110,34 @@ TEST_F(SaveRegistryFileTest, JsonThatIsNotARegistryCountsAsDamaged)
 		EXPECT_EQ(loaded.movedAside.size(), 1u) << text;
 	}
 	EXPECT_FALSE(SaveRegistryFile::Write(files, kName, Json::array(), kKey, true));
+}
+
+TEST_F(SaveRegistryFileTest, AFileOfANewerFormatIsLeftWhereItIs)
+{
+	const std::string newer = R"({"format":2,"records":{"GameDataSave":{"Coin":9000}}})";
+	files.Put(kName, newer);
+	files.Put(engine::FileStore::BackupName(kName), newer);
+	const engine::SaveLoadResult loaded = SaveRegistryFile::Load(files, kName, kKey);
+	EXPECT_TRUE(loaded.newerFormat);
+	EXPECT_FALSE(loaded.records.has_value());
+	EXPECT_TRUE(loaded.movedAside.empty());
+	EXPECT_EQ(Raw(kName), newer);
+}
+
+TEST_F(SaveRegistryFileTest, RecordsTheCheckRefusesAreKeptAsideAndTheBackupUsed)
+{
+	ASSERT_TRUE(SaveRegistryFile::Write(files, kName, Records(5), "", false));
+	ASSERT_TRUE(SaveRegistryFile::Write(files, kName, Json{{"Other", Json::object()}}, "", true));
+	const engine::SaveRecordsCheck check = [](const Json &records, std::string &why) {
+		why = "no progress";
+		return records.contains("GameDataSave");
+	};
+	const engine::SaveLoadResult loaded = SaveRegistryFile::Load(files, kName, "", check);
+	ASSERT_TRUE(loaded.records.has_value());
+	EXPECT_TRUE(loaded.loadedFromBackup);
+	EXPECT_EQ(*loaded.records, Records(5));
+	ASSERT_EQ(loaded.movedAside.size(), 1u);
+	EXPECT_NE(Raw(loaded.movedAside[0]).find("Other"), std::string::npos);
 }
 
 } // namespace

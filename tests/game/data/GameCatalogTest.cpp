@@ -33,6 +33,8 @@ TEST(GameCatalog, TheShippedDataIsSound)
 	EXPECT_EQ(catalog->bosses->ById(2)->zombieStatsBaseData->FirstRow()->type, game::ZombieType::Boss);
 	EXPECT_EQ(catalog->characters->ById(0)->skinStatsBaseData.SkinName(9), "Rookie");
 	EXPECT_EQ(catalog->itemResources->GetIndexItemByType(game::ItemResourceType::Diamond), 1);
+	EXPECT_EQ(catalog->boosterRewards->normalRewardConfig.front().itemResourceType, game::ItemResourceType::Coin);
+	EXPECT_EQ(catalog->boosterRewards->premiumRewardConfig.front().itemResourceType, game::ItemResourceType::Diamond);
 }
 
 // A copy of the shipped data with one thing broken.
@@ -135,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameCatalogBroken, ::testing::Values(
 		"listItemResource[6].type: \"Laser\" is not a reward kind"},
 	BrokenCase{"MissingRewardKind", "data/item_resources.json", [](Json &j) { j["listItemResource"].erase(size_t{6}); }, nullptr,
 		"no entry for the reward kind Shield"},
+	BrokenCase{"BoosterOutOfIdOrder", "data/booster_rewards.json",
+		[](Json &j) { j["normalRewardConfig"][3]["id"] = 5; }, nullptr,
+		"data/booster_rewards.json: normalRewardConfig[3].id: must be 3, the entry's position"},
+	BrokenCase{"BoosterNegativeAmount", "data/booster_rewards.json",
+		[](Json &j) { j["premiumRewardConfig"][2]["valueReward"] = {-1}; }, nullptr,
+		"premiumRewardConfig[2].valueReward: amounts must be at least 0"},
+	BrokenCase{"BoosterFirstSymbolExcluded", "data/booster_rewards.json",
+		[](Json &j) { j["premiumRewardConfig"][0]["canAddToSlotMachine"] = false; }, nullptr,
+		"premiumRewardConfig[0]: entry 0 must be Diamond and eligible"},
+	BrokenCase{"BoosterListEmpty", "data/booster_rewards.json", [](Json &j) { j["normalRewardConfig"] = Json::array(); },
+		nullptr, "data/booster_rewards.json: normalRewardConfig: the list needs at least entry 0"},
 	BrokenCase{"RemoteDefaultLacksAField", "data/remote_defaults.json",
 		[](Json &j) { j["SpinConfig"].erase("TimeResetSpin"); }, nullptr,
 		"data/remote_defaults.json: SpinConfig: missing field \"TimeResetSpin\""},

@@ -16,7 +16,7 @@ TEST(GameDataSave, AFreshRecordIsWrittenFieldByFieldInDeclarationOrder)
 	std::vector<std::string> keys;
 	for(const auto &item : json.items())
 		keys.push_back(item.key());
-	ASSERT_EQ(keys.size(), 51u);
+	ASSERT_EQ(keys.size(), 53u);
 	EXPECT_EQ(keys.front(), "MuteAll");
 	EXPECT_EQ(keys[24], "Coin");
 	EXPECT_EQ(keys[35], "listCharacterData");

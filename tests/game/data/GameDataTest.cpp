@@ -3,8 +3,10 @@
 #include "game/data/CharConfig.h"
 #include "game/data/GameCatalog.h"
 #include "game/data/GameConfig.h"
+#include "game/data/GameDataSaveRepair.h"
 #include "game/framework/SoundSettingsTarget.h"
 #include "game/framework/SaveGameManager.h"
+#include "game/store/TrackingManager.h"
 
 #include "engine/platform/SaveRegistryFile.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -89,15 +92,126 @@ TEST_F(ProgressStore, ADamagedSaveNeverResetsThePlayer)
 	EXPECT_TRUE(keptAside);
 }
 
-TEST_F(ProgressStore, ARecordThatCannotBeAdoptedIsNotWrittenOver)
+// Files that read but hold no progress the game can play on. Each is kept aside like a
+// damaged one; the last good copy is used when there is one, and what can be read of
+// the refused copy otherwise.
+struct HostileSave {
+	const char *name;
+	std::string main;
+	bool goodBackup;
+	int64_t coinKept;   // 500 from the backup, 150 for a fresh start, else what the copy held
+	const char *logged;
+};
+
+class HostileSaves : public ProgressStore, public ::testing::WithParamInterface<HostileSave> {};
+
+std::string Registry(const std::string &records) { return R"({"format":1,"records":)" + records + "}"; }
+
+TEST_P(HostileSaves, KeepTheProgressAndTheFileAside)
 {
-	const std::string planted = R"({"format":1,"records":{"GameDataSave":5}})";
-	run.Files().Put(kMainFile, planted);
+	const HostileSave &c = GetParam();
+	store->SetCoin(500);
+	store->SetCoin(777);   // main file: 777, last good copy: 500
+	run.Files().Put(kMainFile, c.main);
+	if(!c.goodBackup)
+		run.Files().Remove(engine::FileStore::BackupName(kMainFile));
+
 	GameData &again = Relaunch();
-	EXPECT_FALSE(again.FirstOpen());
-	EXPECT_EQ(*run.Files().Read(kMainFile), planted);
-	EXPECT_TRUE(run.Log().Contains("GameDataSave: the stored record is not a JSON object"));
+	EXPECT_EQ(again.Coin(), c.coinKept);
+	EXPECT_EQ(SaveGameManager::I().LoadedFromBackup(), c.goodBackup);
+	EXPECT_TRUE(again.FirstOpen());
+	EXPECT_TRUE(run.Log().Contains(c.logged)) << c.logged;
+	bool keptAside = false;
+	for(const auto &[name, bytes] : run.Files().Files())
+		keptAside |= name.starts_with(std::string(kMainFile) + ".corrupt-") && bytes == c.main;
+	EXPECT_TRUE(keptAside);
+	// Whatever the game plays on now is what the next launch finds.
+	again.SetCoin(again.Coin() + 1);
+	EXPECT_EQ(Relaunch().Coin(), c.coinKept + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgressStore, HostileSaves,
+	::testing::Values(HostileSave{"RecordMissing", Registry("{}"), true, 500, "holds no GameDataSave record"},
+		HostileSave{"RecordMisnamed", Registry(R"({"GameDataSav":{"Coin":9}})"), true, 500, "holds no GameDataSave record"},
+		HostileSave{"RecordNull", Registry(R"({"GameDataSave":null})"), true, 500, "the progress record is null"},
+		HostileSave{"RecordText", Registry(R"({"GameDataSave":"coins"})"), true, 500, "the progress record is string"},
+		HostileSave{"RecordEmpty", Registry(R"({"GameDataSave":{}})"), true, 500, "the progress record is empty"},
+		HostileSave{"UnknownFieldsOnly", Registry(R"({"GameDataSave":{"coin":9}})"), true, 500, "none of the progress fields"},
+		HostileSave{"WrongFieldType", Registry(R"({"GameDataSave":{"Coin":"lots","FirstOpen":true}})"), true, 500,
+			"a value of the wrong type"},
+		HostileSave{"NestedDeep", Registry(R"({"GameDataSave":)" + std::string(80000, '[')), true, 500, "nested deeper than 128 levels"},
+		HostileSave{"NullWithoutBackup", Registry(R"({"GameDataSave":null})"), false, 150, "the game starts afresh"},
+		HostileSave{"WrongTypeWithoutBackup",
+			Registry(R"({"GameDataSave":{"Coin":900,"Diamond":"many","FirstOpen":true}})"), false, 900,
+			"keeps what it can read of the copy set aside"}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProgressStore, ASaveOfANewerVersionIsKeptAndNeverWritten)
+{
+	const std::string newer = R"({"format":2,"records":{"GameDataSave":{"Coin":9000,"FirstOpen":true}}})";
+	run.Files().Put(kMainFile, newer);
+	GameData &again = Relaunch();
+	again.SetCoin(10);
+	EXPECT_EQ(*run.Files().Read(kMainFile), newer);
+	EXPECT_TRUE(SaveGameManager::I().NewerSaveKept());
+	EXPECT_TRUE(run.Log().Contains("written by a newer version of the game"));
+}
+
+TEST_F(ProgressStore, UnknownFieldsAndRecordsSurviveTheNextWrite)
+{
+	run.Files().Put(kMainFile, Registry(R"({"GameDataSave":{"Coin":321,"FirstOpen":true,"FutureField":[1,2]},)"
+											R"("FutureRecord":{"a":1}})"));
+	GameData &again = Relaunch();
+	EXPECT_EQ(again.Coin(), 321);
+	again.SetCoin(400);
+	const engine::SaveLoadResult loaded = engine::SaveRegistryFile::Load(run.Files(), kMainFile, run.Platform().InstallId());
+	ASSERT_TRUE(loaded.records);
+	EXPECT_EQ((*loaded.records)["FutureRecord"], (engine::Json{{"a", 1}}));
+	EXPECT_EQ((*loaded.records)["GameDataSave"]["FutureField"], engine::Json::parse("[1,2]"));
+	EXPECT_EQ((*loaded.records)["GameDataSave"]["Coin"], 400);
+}
+
+// Values out of what the data allows are brought back in range, with one log line, and
+// the rest of the progress stays.
+struct OutOfRange {
+	const char *name;
+	const char *fields;
+	std::function<bool(const GameData &)> repaired;
+};
+
+class OutOfRangeSaves : public ProgressStore, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeSaves, AreRepairedAndKeepTheProgress)
+{
+	const OutOfRange &c = GetParam();
+	run.Files().Put(kMainFile,
+		Registry(std::string(R"({"GameDataSave":{"Coin":4321,"FirstOpen":true,"LevelUnlocked":3,)") + c.fields + "}}"));
+	GameData &again = Relaunch();
+	EXPECT_TRUE(c.repaired(again));
+	EXPECT_EQ(again.Coin(), 4321);
+	EXPECT_EQ(again.LevelUnlocked(), 3);
+	const auto &lines = run.Log().Lines();
+	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+				  [](const auto &line) { return line.text.starts_with("GameDataSave: repaired values"); }),
+		1);
+	ASSERT_FALSE(again.ListCharacterData().empty());
+	EXPECT_TRUE(again.IsCharacterAvailable(again.ListCharacterData().front().id));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressStore, OutOfRangeSaves,
+	::testing::Values(OutOfRange{"NegativeLevel", R"("CurrentLevel":-7)", [](const GameData &d) { return d.CurrentLevel() == 0; }},
+		OutOfRange{"LevelPastTheLast", R"("CurrentLevel":99999)",
+			[](const GameData &d) { return d.CurrentLevel() == game::GameConfig::TotalLevel; }},
+		OutOfRange{"NoCharacter", R"("listCharacterData":[])",
+			[](const GameData &d) { return d.ListCharacterData().size() == 1 && d.ListCharacterData()[0].id == 0; }},
+		OutOfRange{"UnknownCharacters", R"("listCharacterData":[{"id":77,"level":3},{"id":-1}],"ListCharacterAvailableID":[77])",
+			[](const GameData &d) { return d.ListCharacterData().size() == 1 && d.IsCharacterUnlocked(0); }},
+		OutOfRange{"HugeCharacterLevel", R"("listCharacterData":[{"id":0,"level":99999},{"id":1,"level":4}])",
+			[](const GameData &d) {
+				return d.GetCharacterData(0)->level == game::GameDataSaveRepair::kMaxCharacterLevel
+					&& d.GetCharacterData(1)->level == 4 && d.LowestCoinUpgradeCharacterCurrent() < 1000000000000;
+			}}),
+	[](const auto &info) { return std::string(info.param.name); });
 
 struct CurrencyCase {
 	const char *name;
@@ -113,6 +227,8 @@ class CurrencySetters : public ProgressStore, public ::testing::WithParamInterfa
 TEST_P(CurrencySetters, ASpendRecordsAndReportsItsSizeAndAGainNothing)
 {
 	const CurrencyCase &c = GetParam();
+	run.Engine().GetScene().CreateObject("Tracking").AddComponent<game::TrackingManager>(game::TrackingConfig{});
+	run.Step();
 	c.set(*store, 150);
 	run.Analytics().Clear();
 	c.set(*store, 120);
@@ -131,6 +247,20 @@ TEST_P(CurrencySetters, ASpendRecordsAndReportsItsSizeAndAGainNothing)
 	c.set(*store, -5);   // never clamped here: callers check before they spend
 	EXPECT_EQ(c.get(*store), -5);
 	EXPECT_EQ(Saved(), store->Data.ToJson());
+}
+
+TEST_P(CurrencySetters, ASpendIsNotReportedWhileAnalyticsAreSwitchedOff)
+{
+	const CurrencyCase &c = GetParam();
+	game::TrackingConfig off;
+	off.analytics = false;
+	run.Engine().GetScene().CreateObject("Tracking").AddComponent<game::TrackingManager>(off);
+	run.Step();
+	c.set(*store, 150);
+	run.Analytics().Clear();
+	c.set(*store, 120);
+	EXPECT_EQ(c.used(*store), 30);
+	EXPECT_EQ(run.Analytics().Count(c.event), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, CurrencySetters, ::testing::Values(
@@ -250,6 +380,17 @@ TEST_F(ProgressStore, AnItemKindSitsInOneSlotAndRemovingItEmptiesTheSlot)
 	EXPECT_FALSE(store->IsItemIngameEquiped(ItemIngameType::BlackHole));
 }
 
+TEST_F(ProgressStore, ASlotFilledBeforeTheSlotsBelowItShowsWhatItHolds)
+{
+	store->SetItemIngameEquip(ItemIngameType::RocketRain, 2);
+	ASSERT_EQ(store->ListItemIngameSlotEquiped().size(), 1u);
+	EXPECT_EQ(store->GetTypeItemInSlot(2), ItemIngameType::RocketRain);
+	EXPECT_EQ(store->GetTypeItemInSlot(0), ItemIngameType::None);
+	store->SetItemIngameEquip(ItemIngameType::Heal, 1);
+	EXPECT_EQ(store->GetTypeItemInSlot(1), ItemIngameType::Heal);
+	EXPECT_EQ(store->GetTypeItemInSlot(2), ItemIngameType::RocketRain);
+}
+
 TEST_F(ProgressStore, BossDefeatsAreCounted)
 {
 	EXPECT_FALSE(store->IsBossInLevelDefeated(2));
@@ -286,43 +427,6 @@ TEST_F(ProgressStore, EconomyFiguresFollowTheOwnedCharactersSheets)
 	store->UnlockCharacter(3);
 	store->SetCharacterData(game::CharacterData{3, 3, 0, {0}});
 	EXPECT_EQ(store->TotalDameOfAllCharacter(), 10 + 25);
-}
-
-TEST_F(ProgressStore, ACoinUpgradeTakesTheLevelsPriceRaisesTheLevelAndSaves)
-{
-	// A fresh save: 150 coins and the Pistol at level 1, whose next level costs 100.
-	ASSERT_TRUE(store->UpgradeCharacterWithCoin(0));
-	EXPECT_EQ(store->GetCharacterData(0)->level, 2);
-	EXPECT_EQ(store->Coin(), 50);
-	EXPECT_EQ(store->TotalUsedCoin(), 100);
-	EXPECT_EQ(store->LastCharacterUpgrade(), 0);
-	EXPECT_EQ(Saved(), store->Data.ToJson());
-
-	// The price grows with the level; one coin short changes nothing, the exact price is enough.
-	const int64_t next = game::GameConfig::GetCoinUpgradeChar(0, 2);
-	EXPECT_GT(next, 100);
-	store->SetCoin(next - 1);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(0));
-	EXPECT_EQ(store->GetCharacterData(0)->level, 2);
-	EXPECT_EQ(store->Coin(), next - 1);
-	store->SetCoin(next);
-	EXPECT_TRUE(store->UpgradeCharacterWithCoin(0));
-	EXPECT_EQ(store->GetCharacterData(0)->level, 3);
-	EXPECT_EQ(store->Coin(), 0);
-
-	// Only owned characters are upgraded: the Gatling, then merely available, then owned.
-	store->SetCoin(10'000);
-	store->SetLastCharacterUpgrade(0);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(5));
-	store->SetCharacterAvailable(5);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(5));
-	EXPECT_EQ(store->Coin(), 10'000);
-	EXPECT_EQ(store->LastCharacterUpgrade(), 0);
-	store->UnlockCharacter(5);
-	EXPECT_TRUE(store->UpgradeCharacterWithCoin(5));
-	EXPECT_EQ(store->Coin(), 10'000 - 200);
-	EXPECT_EQ(store->LastCharacterUpgrade(), 5);
-	EXPECT_FALSE(store->UpgradeCharacterWithCoin(42));
 }
 
 class RecordingSound : public game::SoundSettingsTarget {

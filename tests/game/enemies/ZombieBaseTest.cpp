@@ -14,6 +14,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/squad/BulletBase.h"
 #include "game/squad/Debuff.h"
 
 #include <cstdint>
@@ -465,3 +466,58 @@ TEST_F(ZombieBaseTest, WinSendsChasersWanderingAndTheGroundReturnRetiresWithoutA
 }
 
 } // namespace
+
+// The turret's burning and slowing rounds, fired at a zombie as a real projectile.
+TEST_F(ZombieBaseTest, FlameRoundsBurnOverTimeAndSlowRoundsSlowUntilTheirTimer)
+{
+	const auto fire = [this](game::BulletEffect effect) -> game::BulletBase & {
+		engine::GameObject *object = w.pool->GetObject(NamePrefabPool::PistolBullet0, engine::Vec3{-4.f, 1.f, 0.f});
+		EXPECT_NE(object, nullptr);
+		game::BulletBase &bullet = *object->GetComponent<game::BulletBase>();
+		bullet.bulletEffect = effect;
+		bullet.SetFlameEffectConfig(2.f, 4, 3);
+		bullet.SetSlowEffectConfig(0.5f, 1.f);
+		bullet.SetDame(1, false);
+		bullet.MoveBullet();
+		return bullet;
+	};
+
+	ZombieBase &burning = Started(NamePrefabPool::ZombieNormal, {0.f, 0.f});
+	w.RiseUp(burning);
+	game::BulletBase &flame = fire(game::BulletEffect::Flame);
+	w.world.Step(15);
+	ASSERT_FALSE(flame.IsFlying());
+	ASSERT_NE(flame.debuff, nullptr) << "the round keeps the burn it made";
+	ASSERT_EQ(burning.debuffs.size(), 1u);
+	EXPECT_NE(burning.debuffs.front(), flame.debuff) << "the zombie burns on its own copy";
+	EXPECT_EQ(burning.debuffs.front()->Name(), "Flame");
+	// 21 less the round's 1; the burn's first tick lands with the hit.
+	const int32_t afterHit = 20;
+	EXPECT_EQ(burning.currentHealth, afterHit - 3);
+	w.world.RunSeconds(1.0);
+	EXPECT_LT(burning.currentHealth, afterHit - 3) << "burning between the hit and the end";
+	EXPECT_GT(burning.currentHealth, afterHit - 12);
+	w.world.RunSeconds(1.5);
+	EXPECT_EQ(burning.currentHealth, afterHit - 4 * 3) << "four ticks of 3 over 2 s, then no more";
+	EXPECT_TRUE(burning.debuffs.empty());
+	w.world.RunSeconds(1.0);
+	EXPECT_EQ(burning.currentHealth, afterHit - 12);
+	EXPECT_FLOAT_EQ(burning.AgentMaxSpeed(), 3.f) << "a flame round does not slow";
+	burning.Owner().SetActive(false);
+
+	ZombieBase &slowed = Started(NamePrefabPool::ZombieNormal, {0.f, 0.f});
+	w.RiseUp(slowed);
+	game::BulletBase &slow = fire(game::BulletEffect::Slow);
+	w.world.Step(15);
+	ASSERT_FALSE(slow.IsFlying());
+	EXPECT_EQ(slowed.currentHealth, 20);
+	EXPECT_FLOAT_EQ(slowed.currentPercentSlow, 0.5f);
+	EXPECT_FLOAT_EQ(slowed.AgentMaxSpeed(), 0.5f * 3.f);
+	EXPECT_TRUE(slowed.debuffs.empty()) << "a slow round does not burn";
+	w.world.RunSeconds(0.5);
+	EXPECT_FLOAT_EQ(slowed.AgentMaxSpeed(), 0.5f * 3.f);
+	w.world.RunSeconds(0.5);
+	EXPECT_FLOAT_EQ(slowed.AgentMaxSpeed(), 3.f) << "the zombie's own timer ends the slow-down";
+	EXPECT_EQ(slowed.currentHealth, 20);
+	EXPECT_EQ(w.world.ErrorCount(), 0);
+}

@@ -6,6 +6,7 @@
 
 #include "support/GameTestWorld.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SimulatedAds.h"
 #include "engine/scene/GameObject.h"
@@ -125,6 +126,26 @@ TEST(WinPopup, AnAdClosedEarlyPaysNoMultiplierAndRestartsTheArrow)
 	EXPECT_FALSE(win.canMove);
 	EXPECT_EQ(level.Coin(), before + win.coinWin);
 	EXPECT_TRUE(level.loads.empty());
+}
+
+TEST(LosePopup, TheFallenHeroTurnsIntoAZombieAndStaysOne)
+{
+	EndedLevel level;
+	auto &lose = level.Push<game::LosePopup>(game::GlobalUIInfo::LosePopup);
+	auto *figure = lose.characterSkeleton->GetComponentInChildren<engine::SkeletonGraphic>(true);
+	ASSERT_NE(figure, nullptr);
+	level.world.Step(2);
+	ASSERT_TRUE(figure->InstanceExists());
+	engine::TrackEntry *first = figure->State().GetCurrent(0);
+	ASSERT_NE(first, nullptr);
+	EXPECT_EQ(first->animationName, "transform");
+	EXPECT_FALSE(first->loop);
+	level.world.RunRealSeconds(3.0);
+	engine::TrackEntry *then = figure->State().GetCurrent(0);
+	ASSERT_NE(then, nullptr);
+	EXPECT_EQ(then->animationName, "zombie_idle");
+	EXPECT_TRUE(then->loop);
+	EXPECT_EQ(level.world.ErrorCount(), 0);
 }
 
 TEST(LosePopup, ReplayDuringTheFlyInKeepsTheWholeBase)

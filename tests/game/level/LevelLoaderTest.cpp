@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <filesystem>
 
@@ -73,6 +74,25 @@ TEST_F(LevelLoaderTest, WallsCollideOnTheWallLayerAndBlockTheGrid)
 	root.GetComponentsInChildren(sprites, false);
 	ASSERT_EQ(sprites.size(), 3u);
 	EXPECT_EQ(scene.ErrorCount(), 0);
+}
+
+// Decorations keep their authored layering; within one authored order the lower one is
+// drawn in front of the higher.
+TEST_F(LevelLoaderTest, DecorationsOfOneOrderStandInFrontOfThoseAboveThem)
+{
+	game::LevelData level;
+	level.cameraBounds = {0.f, 20.f, 0.f, 10.f};
+	level.decorations.push_back({"High", "Disc", {3.f, 6.f}, {1.f, 1.f}, 0.f, engine::Colour::White(), 0});
+	level.decorations.push_back({"Low", "Disc", {3.f, 2.5f}, {1.f, 1.f}, 0.f, engine::Colour::White(), 0});
+	level.decorations.push_back({"Rug", "Disc", {3.f, 9.f}, {4.f, 4.f}, 0.f, engine::Colour::White(), -1});
+	engine::GameObject &root = game::LevelLoader::Build(scene.Scene(), level);
+	scene.Step();
+	const auto order = [&root](const char *name) {
+		return root.FindChild(std::string("Decorations/") + name)->GetComponent<engine::SpriteRenderer>()->OrderInLayer();
+	};
+	EXPECT_GT(order("Low"), order("High"));
+	EXPECT_GT(order("High"), order("Rug")) << "a lower authored order stays under, wherever it stands";
+	EXPECT_GT(order("Low"), order("Rug"));
 }
 
 TEST_F(LevelLoaderTest, ShippedLevelsConnectTheirStartToEverySpawnPoint)

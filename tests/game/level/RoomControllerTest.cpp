@@ -5,6 +5,11 @@
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/MissionSpotController.h"
 #include "game/framework/BaseUIMenu.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "game/data/GameData.h"
+#include "game/rewards/SlotMachineBoosterItemPopup.h"
+#include "engine/ui/Button.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
@@ -220,9 +225,10 @@ TEST(RoomControllerTest, BossesComeAtKillThresholdsAndTheLastOneWins)
 
 // Without the reward screen nothing would continue a paused level, so a boss's death
 // does not pause it.
-TEST(RoomControllerTest, WithoutTheRewardScreenABossDeathDoesNotPauseTheLevel)
+TEST(RoomControllerTest, ABossDeathOpensTheSlotMachineOverThePausedLevelUntilABoosterIsTaken)
 {
 	LevelPlayRig rig;
+	game::GameData::I().SetJoystickTut(true);
 	rig.Load(LevelPlayRig::Arena({LevelPlayRig::Wave(5, {5.f, 5.f}, 15, 1000.f), LevelPlayRig::Wave(5, {5.f, 5.f}, 15, 1000.f)},
 		{{game::BossType::Boss_1, 3.f, 1.f}, {game::BossType::Boss_3, 4.f, 2.f}}));
 	RoomController &room = rig.Room();
@@ -232,8 +238,17 @@ TEST(RoomControllerTest, WithoutTheRewardScreenABossDeathDoesNotPauseTheLevel)
 	ASSERT_EQ(rig.Active(NamePrefabPool::Boss1), 1);
 	rig.pool->DisableObject(rig.pool->FindPool(NamePrefabPool::Boss1)->listObject[0].Live());
 	room.RemoveBossInList(nullptr);
-	rig.world.RunSeconds(1.0);
-	EXPECT_EQ(rig.Posted(game::EventID::PauseGame), 0);
+	rig.world.RunSeconds(0.45);
+	rig.world.Step(5);
+	EXPECT_EQ(rig.world.Engine().Time().TimeScale(), 0.f);
+	const auto *machine = dynamic_cast<game::SlotMachineBoosterItemPopup *>(
+		game::CanvasManager::Instance().FindOpen(game::GlobalUIInfo::SlotMachineBoosterItemPopup));
+	ASSERT_NE(machine, nullptr);
+	rig.world.RunRealSeconds(6.0);
+	ASSERT_TRUE(machine->AllReelsDone());
+	machine->getFreeButton1->Click();
+	rig.world.RunRealSeconds(8.0);
+	EXPECT_FALSE(game::CanvasManager::Instance().IsPopupShow(game::GlobalUIInfo::SlotMachineBoosterItemPopup));
 	EXPECT_EQ(rig.world.Engine().Time().TimeScale(), 1.f);
 }
 

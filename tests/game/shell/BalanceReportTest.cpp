@@ -106,7 +106,9 @@ TEST(BalanceReport, ACampaignCarriesItsSaveAndSpendsBetweenLevels)
 	engine::Settings settings;
 	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
 	settings.balanceSeeds = 1;
-	settings.maxSeconds = 0.2f;
+	// Past start-up (the splash, a returning player's app-open advertisement, the load of
+	// the level), and not much further.
+	settings.maxSeconds = 8.f;
 	const std::vector<BalanceReport::Row> rows = BalanceReport::LevelledRoster(settings);
 	ASSERT_EQ(rows.size(), 9u);
 	for(const BalanceReport::Row &row : rows)
@@ -114,10 +116,11 @@ TEST(BalanceReport, ACampaignCarriesItsSaveAndSpendsBetweenLevels)
 		EXPECT_EQ(row.runs, 1) << row.level;
 		EXPECT_EQ(row.timeouts, 1) << row.level;
 	}
-	// 150 coins buy the Pistol's second level (100) and not its third.
+	// 150 coins buy the Pistol's second level (100) and not its third; meanwhile the
+	// HUD's cards unlock, at level 1, each character whose world the campaign reached.
 	EXPECT_DOUBLE_EQ(rows[0].rosterLevels, 1.0);
 	EXPECT_DOUBLE_EQ(rows[1].rosterLevels, 2.0);
-	EXPECT_DOUBLE_EQ(rows[8].rosterLevels, 2.0);
+	EXPECT_DOUBLE_EQ(rows[8].rosterLevels, 9.0);
 	EXPECT_DOUBLE_EQ(rows[0].gained, 0.0);
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

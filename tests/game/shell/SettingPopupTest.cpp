@@ -80,6 +80,8 @@ TEST(SettingPopup, InPlayPausesAndClosesThroughTheCountdownOrGoesHome)
 {
 	HomeWorld home(1);
 	ASSERT_TRUE(home.Tap("GameplayMenu/playButton"));
+	// The level starts when the booster choice that Play opens is closed.
+	ASSERT_TRUE(home.Tap("BoosterItemPopup/closeButton"));
 	ASSERT_TRUE(game::GameplayMenu::isGamePlay);
 	ASSERT_TRUE(home.Tap("GameplayMenu/settingButton"));
 	ASSERT_TRUE(home.Open());
@@ -117,6 +119,8 @@ TEST(SettingPopup, SkipLevelNeedsAWatchedAdAndAFailedOneKeepsTheGamePaused)
 		game::API::Instance().ShowReward([](bool) {}, game::RewardPlaceID::None);
 		home.world.RunRealSeconds(3.0);
 		ASSERT_TRUE(home.Tap("GameplayMenu/playButton"));
+		// The start-of-level booster choice, declined.
+		home.Tap("BoosterItemPopup/closeButton");
 		ASSERT_TRUE(home.Tap("GameplayMenu/settingButton"));
 		ASSERT_TRUE(home.Open());
 		ASSERT_TRUE(home.Tap("SettingPopup/skipLevelButton"));

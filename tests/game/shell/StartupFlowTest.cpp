@@ -86,6 +86,19 @@ struct App {
 		world.RunRealSeconds(1.0);
 		return true;
 	}
+	// Play goes through the start-of-level booster choice when it exists: closing it starts
+	// the level, as the player's "no thanks" does.
+	bool PlayAsked() { return game::GameplayMenu::isGamePlay || Open(GlobalUIInfo::BoosterItemPopup); }
+	bool StartedPlay()
+	{
+		RunUntil(3.0, [] {
+			const game::TransitionFX *fade = game::TransitionFX::TryGet();
+			return !(fade && (fade->IsCovering() || fade->IsFading()));
+		});
+		if(Open(GlobalUIInfo::BoosterItemPopup))
+			Tap("BoosterItemPopup/closeButton");
+		return game::GameplayMenu::isGamePlay;
+	}
 	void Back()
 	{
 		world.Input().KeyPress("Escape");
@@ -189,7 +202,7 @@ TEST(StartupFlow, TheHomeShowsASideButtonOnlyForARegisteredScreen)
 		std::string_view screen;
 	} sides[] = {{"spinButton", GlobalUIInfo::SpinPopup}, {"dailyButton", GlobalUIInfo::DailyRewardPopup},
 		{"shopButton", GlobalUIInfo::IAPShopPopup}, {"starterPackBtn", GlobalUIInfo::StarterPackPopup},
-		{"characterButton", GlobalUIInfo::CharacterPopup}, {"goalsButton", GlobalUIInfo::AchievementPopup},
+		{"squadButton", GlobalUIInfo::CharacterPopup}, {"goalsButton", GlobalUIInfo::AchievementPopup},
 		{"levelListButton", GlobalUIInfo::SelectLevelPopup}, {"bossListButton", GlobalUIInfo::BossListPopup},
 		{"decorButton", GlobalUIInfo::DecorPopup}};
 	for(const auto &side : sides)
@@ -207,7 +220,8 @@ TEST(StartupFlow, ReplayStartsTheSameLevelAgainWithoutStoppingOnTheHome)
 	App app;
 	app.StartOnHome(2, 3);
 	game::SceneLoadManager::Instance().ReplayLevel();
-	ASSERT_TRUE(app.RunUntil(6.0, [&] { return game::GameplayMenu::isGamePlay; }));
+	ASSERT_TRUE(app.RunUntil(6.0, [&] { return app.PlayAsked(); }));
+	EXPECT_TRUE(app.StartedPlay());
 	EXPECT_EQ(game::GameData::I().CurrentLevel(), 2);
 	EXPECT_EQ(game::SceneLoadManager::Instance().LoadsDone(), 1);
 }
@@ -308,11 +322,11 @@ TEST(StartupFlow, TheConfirmKeyRetriesOnTheSplashAndPlaysFromTheHome)
 	ASSERT_TRUE(app.Open(GlobalUIInfo::DecorPopup));
 	app.world.Input().KeyPress("Return");
 	app.world.RunRealSeconds(1.0);
-	EXPECT_FALSE(game::GameplayMenu::isGamePlay) << "a popup over the home keeps Play from the key";
+	EXPECT_FALSE(app.PlayAsked()) << "a popup over the home keeps Play from the key";
 	app.Back();
 	app.world.Input().KeyPress("Return");
 	app.world.RunRealSeconds(1.0);
-	EXPECT_TRUE(game::GameplayMenu::isGamePlay);
+	EXPECT_TRUE(app.StartedPlay());
 }
 
 TEST(VibrationManager, PlaysOnlyWhileVibrationIsOnAndNothingPastSoftImpact)
@@ -485,7 +499,7 @@ TEST(GamePad, BGoesBackAndAConfirmsOnTheHome)
 	press(SDL_CONTROLLER_BUTTON_B);
 	EXPECT_FALSE(app.Open(GlobalUIInfo::DecorPopup));
 	press(SDL_CONTROLLER_BUTTON_A);
-	EXPECT_TRUE(game::GameplayMenu::isGamePlay);
+	EXPECT_TRUE(app.StartedPlay());
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -516,12 +530,12 @@ TEST(HomeSelectSkinHint, ShowsOnlyAfterTheUpgradeLessonAndLeadsToTheSquad)
 		if(!c.hint)
 		{
 			ASSERT_TRUE(app.Tap("GameplayMenu/playButton"));
-			EXPECT_TRUE(game::GameplayMenu::isGamePlay) << "Play stays usable";
+			EXPECT_TRUE(app.StartedPlay()) << "Play stays usable";
 			continue;
 		}
 		ASSERT_TRUE(app.Tap("GameplayMenu/playButton"));
-		EXPECT_FALSE(game::GameplayMenu::isGamePlay) << "the dim keeps Play";
-		ASSERT_TRUE(app.Tap("GameplayMenu/characterButton"));
+		EXPECT_FALSE(app.PlayAsked()) << "the dim keeps Play";
+		ASSERT_TRUE(app.Tap("GameplayMenu/squadButton"));
 		EXPECT_FALSE(game::HomePopup::Instance().isShowSelectSkinHome);
 		EXPECT_TRUE(app.Open(GlobalUIInfo::CharacterPopup));
 		EXPECT_EQ(data.CharacterType(), 0);

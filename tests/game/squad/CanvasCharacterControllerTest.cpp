@@ -43,11 +43,7 @@ protected:
 		const std::pair<TypeStatus, int> icons[] = {{TypeStatus::BuffAndDebuff, 2}, {TypeStatus::Item, 2},
 			{TypeStatus::BuffAndDebuff, 4}};
 		for(auto [type, kind] : icons)
-		{
-			auto &slot = scene.Create("Icon", &row).AddComponent<StatsCharacterItemSlotController>();
-			slot.typeStatus = type;
-			slot.kind = kind;
-		}
+			StatsCharacterItemSlotController::Build(row, type, kind, engine::Colour::White(), 0.3f);
 		CanvasCharacterController &bar = canvasObject.AddComponent<CanvasCharacterController>();
 		bar.isBoss = boss;
 		return bar;
@@ -145,8 +141,13 @@ TEST_F(CanvasCharacterControllerTest, StatusIconsShowTheFirstMatchInFrontAndCoun
 	EXPECT_FALSE(bar.listStatsSlot[0]->Owner().ActiveSelf()) << "same kind, other family";
 	bar.ActiveItem(game::ItemIngameType::Coin, 2.f);   // no icon: nothing
 
-	scene.RunSeconds(0.6);
+	EXPECT_FLOAT_EQ(poison->FillLeft(), 1.f) << "the overlay starts full";
+	scene.RunSeconds(0.25);
+	EXPECT_NEAR(poison->FillLeft(), 0.5f, 0.05f) << "and empties with the time left";
+	EXPECT_TRUE(poison->fillCountdownImage->Owner().ActiveSelf());
+	scene.RunSeconds(0.35);
 	EXPECT_FALSE(poison->Owner().ActiveSelf());
+	EXPECT_FLOAT_EQ(poison->FillLeft(), 0.f);
 	EXPECT_TRUE(bar.listStatsSlot[1]->Owner().ActiveSelf());
 	bar.DeactiveAll();
 	EXPECT_FALSE(bar.listStatsSlot[1]->Owner().ActiveSelf());

@@ -1,6 +1,7 @@
 #include "game/squad/CharacterTemplates.h"
 
 #include "game/framework/Enums.h"
+#include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/CharacterZombieBase.h"
 #include "support/GameTestWorld.h"
@@ -67,3 +68,50 @@ TEST(CharacterTemplates, TheShootLoopPlaysOnTheBodyBeforeAndAfterARevive)
 		world.Step();
 	}
 }
+
+namespace {
+
+// A member carries its health bar with a status icon per timed effect over its head: a
+// poison shows its icon with the time left draining.
+TEST(CharacterTemplates, AMembersTimedEffectsShowOverItsHead)
+{
+	test::GameTestWorld world;
+	engine::GameObject *object = world.Engine().GetTemplates().Instantiate(
+		game::CharacterTemplates::PathOf(game::CharacterNameType::Gatling), engine::SpawnArgs{nullptr, engine::Vec3{}, true});
+	ASSERT_NE(object, nullptr);
+	world.Step();
+	auto *member = object->GetComponent<game::CharacterZombieBase>();
+	ASSERT_NE(member, nullptr);
+	game::CanvasCharacterController *bar = member->canvasCharacterController;
+	ASSERT_NE(bar, nullptr);
+	EXPECT_TRUE(bar->IsSquadMember());
+	ASSERT_EQ(bar->listStatsSlot.size(), 4u);
+	member->ShowBuffDebuff(game::BuffDebuffType::PoisonDebuff, 2.f);
+	game::StatsCharacterItemSlotController *burn = nullptr;
+	for(game::StatsCharacterItemSlotController *slot : bar->listStatsSlot)
+		if(slot->Owner().ActiveSelf())
+			burn = slot;
+	ASSERT_NE(burn, nullptr);
+	EXPECT_EQ(burn->type, game::BuffDebuffType::PoisonDebuff);
+	world.RunSeconds(1.0);
+	EXPECT_NEAR(burn->FillLeft(), 0.5f, 0.05f);
+	world.RunSeconds(1.1);
+	EXPECT_FALSE(burn->Owner().ActiveSelf());
+
+	// A shield given while the bar is hidden (a fall, then the revive) counts once it shows.
+	bar->Owner().SetActive(false);
+	bar->ActiveItem(game::ItemIngameType::Shield, 1.f);
+	bar->UpdateDisplayHealth(50, 100);
+	world.RunSeconds(0.5);
+	bar->Owner().SetActive(true);
+	game::StatsCharacterItemSlotController *shield = bar->listStatsSlot.back();
+	ASSERT_EQ(shield->itemIngameType, game::ItemIngameType::Shield);
+	EXPECT_TRUE(shield->Owner().ActiveInHierarchy());
+	EXPECT_FLOAT_EQ(shield->FillLeft(), 1.f);
+	world.RunSeconds(1.1);
+	EXPECT_FALSE(shield->Owner().ActiveSelf());
+	EXPECT_EQ(world.ErrorCount(), 0);
+	EXPECT_FALSE(world.Log().Contains("inactive object")) << "nothing started on a hidden bar";
+}
+
+} // namespace

@@ -1,6 +1,10 @@
 #include "game/squad/CharacterZombieBase.h"
 
 #include "SquadTestMember.h"
+#include "WeaponRange.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "game/squad/PlayerZombieController.h"
+#include "game/squad/RigLibrary.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/data/GameData.h"
@@ -268,6 +272,29 @@ TEST(CharacterZombieBaseLife, WinStopsTheCycleOnceAndForAll)
 	world.RunSeconds(2.0);
 	EXPECT_EQ(member.shots, shots);
 	EXPECT_TRUE(member.endAnimShooting);
+}
+
+} // namespace
+
+namespace {
+
+// A corpse whose skeleton is not there yet gets its skin when the skeleton comes.
+TEST(CharacterZombieBaseLife, TheCorpseWaitsForItsSkeletonToBeDressed)
+{
+	test::WeaponRange range;
+	auto &member = range.Member<game::PlayerZombieController>(game::CharacterNameType::Pistol);
+	engine::GameObject &late = range.world.Create("LateCorpse", &member.Owner());
+	auto &corpse = late.AddComponent<engine::SkeletonRenderer>();
+	member.deadSkeletonMesh = &corpse;
+	member.SetSkinForSkeletonDead(2);
+	range.world.Step(3);
+	ASSERT_FALSE(corpse.InstanceExists());
+	auto *rigs = range.world.Engine().FindSystem<game::RigLibrary>();
+	ASSERT_NE(rigs, nullptr);
+	corpse.SetData(rigs->Character(game::CharacterNameType::Pistol), "Default");
+	range.world.Step(2);
+	EXPECT_EQ(corpse.State().SkinName(), "skin/pistol_2");
+	EXPECT_EQ(range.world.ErrorCount(), 0);
 }
 
 } // namespace

@@ -146,6 +146,24 @@ TEST(GunCharacterBase, TheStarSpinsTheWayTheMemberFaces)
 	EXPECT_FLOAT_EQ(stars[0]->SpinEnd(), -360.f) << "facing right spins clockwise";
 	EXPECT_FLOAT_EQ(stars[1]->SpinEnd(), 360.f);
 	EXPECT_EQ(stars[0]->nameHit, NamePrefabPool::PistolBulletHit0);
+	// The way was set before the launch showed the star; it spins from its first frames.
+	range.world.Step(3);
+	EXPECT_LT(stars[0]->childObject->GetTransform().LocalRotation(), 0.f);
+	EXPECT_GT(stars[1]->childObject->GetTransform().LocalRotation(), 0.f);
+}
+
+TEST(GunCharacterBase, AStarToldItsWayBeforeLaunchSpinsOnceShown)
+{
+	test::WeaponRange range;
+	engine::GameObject *object = range.pool->GetObject(NamePrefabPool::Shuriken0, engine::Vec3{0.f, 1.f, 0.f});
+	ASSERT_NE(object, nullptr);
+	auto &star = *object->GetComponent<game::ShurikenController>();
+	star.SetDame(1, false);
+	star.SetDirectionRotate(false);
+	star.MoveBullet();
+	range.world.Step(3);
+	EXPECT_TRUE(star.childObject->ActiveSelf());
+	EXPECT_GT(star.childObject->GetTransform().LocalRotation(), 0.f) << "left: counter-clockwise";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "game/data/GameData.h"
 #include "game/level/ZombieModeManager.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "game/squad/SkinIngameItemController.h"
 
 #include <gtest/gtest.h>
@@ -89,20 +90,23 @@ TEST(TeamateIngameController, NoBoosterJoinsWithTheSheetNumbers)
 	EXPECT_EQ(controller->Joined()->maxHealth, 100);
 }
 
-TEST(SkinIngameItemController, GrantedAtTheDropAndCollectedByTheNearestMember)
+TEST(SkinIngameItemController, ShowsTheCharacterInItsSkinAndIsGrantedWhenCollectedByTheNearestMember)
 {
 	GameTestWorld world;
 	auto &store = game::GameData::I();
 	engine::GameObject &pickupObject = world.Create("Skin");
+	engine::SkeletonRenderer &figure = world.Create("SkinFigure", &pickupObject).AddComponent<engine::SkeletonRenderer>();
 	auto &pickup = pickupObject.AddComponent<game::SkinIngameItemController>();
 	pickup.SetTutorial(true);
 	pickup.SetId(0, 2);
-	EXPECT_TRUE(store.CheckSkinUnlockByCharId(0, 2)) << "owned before any member picks it up";
-	EXPECT_EQ(store.GetSkinByIdCharacter(0), 0) << "granted, not selected";
+	ASSERT_TRUE(figure.InstanceExists()) << "the pickup is drawn as the character";
+	EXPECT_EQ(figure.State().SkinName(), "B2");
+	EXPECT_FALSE(store.CheckSkinUnlockByCharId(0, 2)) << "not the player's until collected";
 
 	// No level, no living member: it stays where it is.
 	world.RunSeconds(0.5);
 	EXPECT_FALSE(pickup.IsCollected());
+	EXPECT_FALSE(store.CheckSkinUnlockByCharId(0, 2));
 	EXPECT_EQ(store.IdSelectSkinTut(), -1);
 
 	auto &level = world.Create("Level").AddComponent<game::ZombieModeManager>();
@@ -112,7 +116,10 @@ TEST(SkinIngameItemController, GrantedAtTheDropAndCollectedByTheNearestMember)
 	world.RunSeconds(1.0);
 	EXPECT_TRUE(pickup.IsCollected());
 	EXPECT_NEAR(pickupObject.GetTransform().Position().x, 3.f, 0.6f);
+	EXPECT_TRUE(store.CheckSkinUnlockByCharId(0, 2)) << "granted when collected";
+	EXPECT_EQ(store.GetSkinByIdCharacter(0), 0) << "granted, not selected";
 	EXPECT_EQ(store.IdSelectSkinTut(), 2) << "the tutorial pickup arms the select-skin step when collected";
+	EXPECT_EQ(level.idNewSkinUnlock, 2);
 	world.RunSeconds(1.2);
 	EXPECT_FALSE(pickupObject.ActiveSelf());
 }

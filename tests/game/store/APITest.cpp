@@ -11,6 +11,7 @@
 #include "support/DataTestEngine.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformInfo.h"
 #include "engine/platform/RemoteConfigClient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -133,16 +134,29 @@ TEST_F(APITest, ASecondRewardedRequestWhileOneIsOpenIsRefusedAndBothAreAnsweredO
 	EXPECT_EQ(third, std::vector<bool>{true});
 }
 
-TEST_F(APITest, DevelopmentSwitchNeverGrantsARewardWithoutTheAd)
+// The developer switch (off unless set on purpose, and without effect in a release
+// build) simulates rewarded ads: one is always ready and is granted at once, without the
+// network's ad; off, the same request goes through the network's ad and its outcome.
+TEST_F(APITest, TheDevelopmentSwitchSimulatesRewardedAdsAndOffTheNetworkDecides)
 {
-	api->DisableAdsFake = true;
+	EXPECT_FALSE(api->DisableAdsFake) << "off by default";
 	Ads().Script(AdKind::Rewarded, {AdOutcome::ClosedEarly});
 	run.Step();
 	std::vector<bool> answers;
 	api->ShowReward([&](bool ok) { answers.push_back(ok); }, game::RewardPlaceID::GetCoinAds);
-	EXPECT_TRUE(answers.empty());
 	StepSeconds(2.f);
-	EXPECT_EQ(answers, std::vector<bool>{false});
+	EXPECT_EQ(answers, std::vector<bool>{false}) << "closed early: nothing granted";
+
+	// A release build has no development environment: the switch does nothing there.
+	if(!engine::PlatformInfo::IsDevelopment())
+		GTEST_SKIP() << "a release build ignores the switch";
+	api->DisableAdsFake = true;
+	answers.clear();
+	const size_t callsBefore = Ads().CallLog().size();
+	EXPECT_TRUE(api->IsRewardLoaded());
+	api->ShowReward([&](bool ok) { answers.push_back(ok); }, game::RewardPlaceID::GetCoinAds);
+	EXPECT_EQ(answers, std::vector<bool>{true}) << "granted at once";
+	EXPECT_EQ(Ads().CallLog().size(), callsBefore) << "the network was not asked";
 }
 
 TEST_F(APITest, InterstitialsArePacedAndClosingOneRestoresTheTimeScale)
@@ -344,6 +358,25 @@ TEST_F(APITest, TheRemoteDebugSwitchGatesInfoLinesOnlyWhileTheFacadeLives)
 	api->Owner().Destroy();
 	run.Step();
 	EXPECT_TRUE(engine::Log::InfoEnabled()) << "and the switch is given back with the facade";
+}
+
+TEST_F(APITest, AServedDebugSwitchNeverTurnsInfoLinesOn)
+{
+	engine::Log::SetInfoEnabled(false);
+	engine::ScriptedFetch script;
+	script.outcome = engine::ScriptedFetchOutcome::Success;
+	script.texts = {{"api_infor", R"({"IsEnableDebug": true})"}};
+	run.Platform().RemoteConfig().SetScript(script);
+	auto &remote = run.Engine().GetScene().CreateObject("Remote").AddComponent<game::FirebaseRemote>(
+		test::DataTestEngine::ShippedCatalog()->remoteDefaults);
+	for(int i = 0; i < 20 && !remote.IsFirebaseGetDataCompleted(); ++i)
+		run.Step();
+	ASSERT_TRUE(remote.IsFirebaseGetDataCompleted());
+	EXPECT_TRUE(api->ApiInfor.IsEnableDebug);
+	EXPECT_FALSE(engine::Log::InfoEnabled());
+	api->Owner().Destroy();
+	run.Step();
+	engine::Log::SetInfoEnabled(true);
 }
 
 TEST(APIVersion, VersionTextsBecomeNumbers)
