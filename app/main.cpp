@@ -129,9 +129,9 @@ int main(int argc, char **argv)
 		std::fputs(game::BalanceReport::Run(settings).c_str(), stdout);
 		return 0;
 	}
-	// Headless runs print one summary line; keep the log to warnings and errors there.
-	if(settings.headless || screenshot)
-		engine::Log::SetInfoEnabled(false);
+	// The log keeps to warnings and errors unless asked for everything.
+	engine::Log::SetInfoEnabled(false);
+	engine::Log::SetVerbose(settings.verbose);
 
 	engine::RunMode mode;
 	mode.window = !settings.headless && !screenshot;
@@ -140,7 +140,15 @@ int main(int argc, char **argv)
 	if(!settings.saveDir.empty() && !screenshot)
 		mode.saveFolder = settings.saveDir;
 	else if(mode.window)
-		mode.saveFolder = engine::ResolveSaveFolder(settings);
+		// The player's saves only once a window is open; without a display the bot plays
+		// the level on a fresh save, as a first run would.
+		mode.chooseSaveFolder = [&](bool windowOpened, engine::Settings &effective) {
+			if(windowOpened)
+				return engine::ResolveSaveFolder(settings);
+			effective.autoplay = true;
+			temporary.path = MakeTemporarySaveFolder();
+			return temporary.path;
+		};
 	else
 	{
 		temporary.path = mode.saveFolder = MakeTemporarySaveFolder();
@@ -153,7 +161,7 @@ int main(int argc, char **argv)
 	std::unique_ptr<engine::Engine> engine = engine::MainLoop::CreateEngine(settings, mode);
 	const bool window = engine::MainLoop::WindowOpened(*engine);
 	if(mode.window && !window)
-		std::fputs("squadfall: no display available, running headless\n", stderr);
+		std::fputs("squadfall: no display available: the bot plays headless on a fresh save\n", stderr);
 	if(!window)
 		if(engine::RenderSystem *render = engine->FindSystem<engine::RenderSystem>())
 		{
@@ -206,7 +214,14 @@ int main(int argc, char **argv)
 		loop.Run();
 		return 0;
 	}
-	const int64_t frames = loop.RunHeadless(settings.maxSeconds, [&] { return game::HeadlessRunFinished(*engine); });
+	const int64_t frames = loop.RunHeadless(settings.maxSeconds,
+		[&] { return game::HeadlessRunFinished(*engine) || game::StartupWaitsForNetwork(*engine); });
+	// Nobody can press Retry in a run without a window: it ends there and says why.
+	if(game::StartupWaitsForNetwork(*engine))
+	{
+		std::fputs("squadfall: the network cannot be reached: the game waits on its no-internet panel\n", stderr);
+		return 1;
+	}
 	std::puts(game::HeadlessSummary(*engine, frames).c_str());
 	return 0;
 }

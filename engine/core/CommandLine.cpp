@@ -44,6 +44,7 @@ std::string CommandLineUsage()
 		"  --offline              behave as if the network could not be reached\n"
 		"  --check-data [DIR]     check every data file (of DIR, or the assets folder) and quit;\n"
 		"                         exit code 1 when anything is wrong\n"
+		"  --verbose              write every log line, not only warnings and errors\n"
 		"  --help                 show this text\n"
 		"  --version              show the version\n";
 }
@@ -167,6 +168,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string> &args)
 			if(!value(s.screenshotPath) || s.screenshotPath.empty())
 				return fail("--screenshot needs a file name");
 		}
+		else if(arg == "--verbose")
+			s.verbose = true;
 		else if(arg == "--screen")
 		{
 			if(!value(s.screenName) || s.screenName.empty())

@@ -9,6 +9,7 @@ namespace {
 
 struct LogState {
 	bool infoEnabled = true;
+	bool verbose = false;
 	bool console = true;
 	Log::Sink sink;
 	std::set<std::string, std::less<>> onceKeys;
@@ -36,7 +37,7 @@ const char *Log::LevelName(LogLevel level)
 void Log::Write(LogLevel level, std::string_view text)
 {
 	LogState &state = State();
-	if(level == LogLevel::Info && !state.infoEnabled)
+	if(level == LogLevel::Info && !state.infoEnabled && !state.verbose)
 		return;
 	if(state.console)
 		std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
@@ -60,6 +61,7 @@ void Log::Once(std::string_view key, LogLevel level, std::string_view text)
 void Log::ResetOnce() { State().onceKeys.clear(); }
 void Log::SetInfoEnabled(bool enabled) { State().infoEnabled = enabled; }
 bool Log::InfoEnabled() { return State().infoEnabled; }
+void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 
 Log::Sink Log::SetSink(Sink sink)

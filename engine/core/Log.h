@@ -28,6 +28,8 @@ public:
 
 	static void SetInfoEnabled(bool enabled);
 	static bool InfoEnabled();
+	// Asked for on the command line: info lines are written whatever SetInfoEnabled says.
+	static void SetVerbose(bool verbose);
 	// Standard error output on or off (tests switch it off to keep their output short).
 	static void SetConsoleEnabled(bool enabled);
 	// Replaces the sink; returns the previous one.

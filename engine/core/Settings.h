@@ -17,6 +17,7 @@ struct Settings {
 	std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 	std::string screenshotPath;        // write one PNG and quit
 	float screenshotAt = 1.f;          // game seconds before the screenshot frame
+	bool verbose = false;              // info lines too, not only warnings and errors
 	std::string screenName;            // screen the screenshot opens over the home ("home": none)
 	std::string remoteConfigSource;    // empty: shipped defaults only; URL or file path
 	std::string adsOutcome = "completed";

@@ -14,6 +14,13 @@ namespace engine {
 
 InputSystem::InputSystem(Engine &e) : engine(e) {}
 
+InputSystem::~InputSystem()
+{
+	if(SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+		for(void *pad : controllers)
+			SDL_GameControllerClose(static_cast<SDL_GameController *>(pad));
+}
+
 void InputSystem::Inject(InputEvent event) { queue.push_back(std::move(event)); }
 
 bool InputSystem::IsKeyDown(std::string_view name) const
@@ -31,6 +38,8 @@ std::string InputSystem::NormaliseKeyName(std::string_view name)
 {
 	if(name == "AC Back" || name == "Back")
 		return "Escape";
+	if(name == "Keypad Enter" || name == "Enter")
+		return "Return";
 	std::string key(name);
 	if(key.empty())
 		return key;
@@ -153,7 +162,7 @@ void InputSystem::PumpSdl()
 			}
 			case SDL_KEYDOWN:
 			case SDL_KEYUP:
-				if(e.key.repeat != 0)
+				if(e.key.repeat != 0 || ToggleFullscreen(e))
 					continue;
 				event.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
 				event.key = e.key.keysym.scancode == SDL_SCANCODE_AC_BACK
@@ -161,9 +170,87 @@ void InputSystem::PumpSdl()
 					: std::string(SDL_GetKeyName(e.key.keysym.sym));
 				break;
 			default:
-				continue;
+				if(!ReadController(e, event))
+					continue;
+				break;
 		}
 		processing.push_back(std::move(event));
+	}
+}
+
+bool InputSystem::ToggleFullscreen(const SDL_Event &e)
+{
+	const bool f11 = e.key.keysym.sym == SDLK_F11;
+	const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0;
+	if(!f11 && !altEnter)
+		return false;
+	if(e.type == SDL_KEYDOWN)
+		if(SDL_Window *window = SDL_GetWindowFromID(e.key.windowID))
+		{
+			const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+			SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+		}
+	return true;
+}
+
+bool InputSystem::ReadController(const SDL_Event &e, InputEvent &event)
+{
+	switch(e.type)
+	{
+		case SDL_CONTROLLERDEVICEADDED:
+			if(SDL_GameController *pad = SDL_GameControllerOpen(e.cdevice.which))
+				controllers.push_back(pad);
+			return false;
+		case SDL_CONTROLLERDEVICEREMOVED:
+			for(auto it = controllers.begin(); it != controllers.end(); ++it)
+			{
+				auto *pad = static_cast<SDL_GameController *>(*it);
+				if(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == e.cdevice.which)
+				{
+					SDL_GameControllerClose(pad);
+					controllers.erase(it);
+					break;
+				}
+			}
+			if(!stickHeld)
+				return false;
+			stickHeld = false;
+			event.kind = InputEvent::Kind::JoystickRelease;
+			return true;
+		case SDL_CONTROLLERAXISMOTION:
+		{
+			const float value = static_cast<float>(e.caxis.value) / 32767.f;
+			if(e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+				stick.x = std::clamp(value, -1.f, 1.f);
+			else if(e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+				stick.y = std::clamp(-value, -1.f, 1.f);   // the stick's y grows downwards
+			else
+				return false;
+			const float length = stick.Length();
+			if(length < kStickDeadZone)
+			{
+				if(!stickHeld)
+					return false;
+				stickHeld = false;
+				event.kind = InputEvent::Kind::JoystickRelease;
+				return true;
+			}
+			stickHeld = true;
+			event.kind = InputEvent::Kind::JoystickVector;
+			event.position = length > 1.f ? stick * (1.f / length) : stick;
+			return true;
+		}
+		case SDL_CONTROLLERBUTTONDOWN:
+		case SDL_CONTROLLERBUTTONUP:
+			if(e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+				event.key = "Return";
+			else if(e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+				event.key = "Escape";
+			else
+				return false;
+			event.kind = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+			return true;
+		default: return false;
 	}
 }
 

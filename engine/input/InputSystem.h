@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+union SDL_Event;
+
 namespace engine {
 
 class Engine;
@@ -47,7 +49,13 @@ public:
 	// The mouse's pointer id; fingers get ids from 1 up.
 	static constexpr int kMousePointer = 0;
 
+	// A game pad's left stick below this share of its throw counts as centred.
+	static constexpr float kStickDeadZone = 0.25f;
+
 	explicit InputSystem(Engine &engine);
+	~InputSystem() override;
+	InputSystem(const InputSystem &) = delete;
+	InputSystem &operator=(const InputSystem &) = delete;
 
 	// Queues an event for the next input phase.
 	void Inject(InputEvent event);
@@ -57,13 +65,18 @@ public:
 	// losing focus or going to the background lifts every pointer and key.
 	const std::vector<WindowSignal> &Signals() const { return signals; }
 	bool HasSignal(WindowSignal signal) const;
-	// "escape" -> "Escape", "w" -> "W", "AC Back" -> "Escape".
+	// "escape" -> "Escape", "w" -> "W", "AC Back" -> "Escape", "Keypad Enter" -> "Return".
 	static std::string NormaliseKeyName(std::string_view name);
 
 	void OnPhase(FramePhase phase, const FrameTime &time) override;
 
 private:
 	void PumpSdl();
+	// Game pads: the left stick steers as the joystick does, A is the confirm key and B
+	// the back key. False for events that are not a game pad's.
+	bool ReadController(const SDL_Event &e, InputEvent &event);
+	// F11 or Alt+Enter switches the window between full screen and its size.
+	static bool ToggleFullscreen(const SDL_Event &e);
 	void Process(const InputEvent &event);
 	void LiftEverything();
 	// The app-lifecycle signals (pause, resume, focus) reach the platform services.
@@ -78,6 +91,9 @@ private:
 	std::vector<WindowSignal> signals;
 	std::vector<std::pair<int64_t, int>> fingers;
 	std::vector<int> pointersDown;
+	std::vector<void *> controllers;   // SDL_GameController handles opened as they appear
+	bool stickHeld = false;
+	Vec2 stick;
 };
 
 } // namespace engine

@@ -86,10 +86,21 @@ bool SdlRendererBackend::OpenWindow(const char *title, int width, int height)
 	const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
 	if(driver == "offscreen" || driver == "dummy" || driver.empty())
 	{
-		Log::Warning("no display (video driver \"" + driver + "\")");
+		Log::Info("no display (video driver \"" + driver + "\")");
 		return false;
 	}
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+	// A game pad steers and confirms; without one nothing is lost.
+	if(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+		Log::Info(std::string("no game controller support: ") + SDL_GetError());
+	// The whole window on the display it opens on, title bar included, its shape kept.
+	SDL_Rect usable{};
+	if(SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+	{
+		const double fit = std::min({1.0, 0.92 * usable.h / height, 0.92 * usable.w / width});
+		width = std::max(1, static_cast<int>(width * fit));
+		height = std::max(1, static_cast<int>(height * fit));
+	}
 	impl->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
 		SDL_WINDOW_RESIZABLE);
 	if(!impl->window)
@@ -110,6 +121,20 @@ bool SdlRendererBackend::OpenWindow(const char *title, int width, int height)
 	}
 	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
 	return true;
+}
+
+std::optional<std::pair<int, int>> SdlRendererBackend::RestoredWindowSize() const
+{
+	if(!impl->window)
+		return std::nullopt;
+	const Uint32 flags = SDL_GetWindowFlags(impl->window);
+	if(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+		return std::nullopt;
+	int w = 0, h = 0;
+	SDL_GetWindowSize(impl->window, &w, &h);
+	if(w <= 0 || h <= 0)
+		return std::nullopt;
+	return std::pair{w, h};
 }
 
 Vec2 SdlRendererBackend::Size() const

@@ -3,6 +3,8 @@
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,8 +37,11 @@ protected:
 	SdlRendererBackend();
 	// Opens a software renderer on an RGBA image; needs no video driver at all.
 	bool OpenImage(int width, int height);
-	// Opens a resizable window with an accelerated, vsynced renderer (software as a fallback).
+	// Opens a resizable window with an accelerated, vsynced renderer (software as a
+	// fallback), shrunk with its shape kept to fit the display it opens on.
 	bool OpenWindow(const char *title, int width, int height);
+	// The window's size when it is neither full screen nor minimised; none otherwise.
+	std::optional<std::pair<int, int>> RestoredWindowSize() const;
 	// Pushes batched commands into the target; Present also shows a window frame.
 	void Flush();
 	void Present();

@@ -39,7 +39,7 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	{
 		backend = SdlWindowBackend::Create(settings.windowWidth, settings.windowHeight);
 		if(!backend)
-			Log::Warning("no display: running headless");
+			Log::Info("no display: running headless");
 	}
 	const bool window = backend != nullptr;
 	Settings effective = settings;
@@ -53,11 +53,14 @@ std::unique_ptr<Engine> MainLoop::CreateEngine(const Settings &settings, const R
 	else if(!effective.seed)
 		effective.seed = 1;
 
+	std::string saveFolder = mode.saveFolder;
+	if(mode.chooseSaveFolder)
+		saveFolder = mode.chooseSaveFolder(window, effective);
 	auto engine = std::make_unique<Engine>(effective);
 	engine->AddSystem<WindowFlag>().window = window;
 
 	PlatformOptions platform;
-	platform.saveFolder = mode.saveFolder;
+	platform.saveFolder = saveFolder;
 	platform.window = window;
 	if(mode.customisePlatform)
 		mode.customisePlatform(platform);

@@ -16,6 +16,10 @@ struct PlatformOptions;
 struct RunMode {
 	bool window = false;
 	std::string saveFolder;   // empty: files in memory only
+	// When set, chooses the save folder (and may change the settings) once it is known
+	// whether the window opened: a run that asked for a window and got none can then keep
+	// away from the player's saves.
+	std::function<std::string(bool windowOpened, Settings &effective)> chooseSaveFolder;
 	// Lets a test or tool replace platform stand-ins (the wall clock, the file store)
 	// before the platform services are built.
 	std::function<void(PlatformOptions &)> customisePlatform;

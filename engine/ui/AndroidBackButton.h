@@ -15,6 +15,8 @@ public:
 	void SetButton(Button *button);
 	// The button set, else the Button on this object (null when there is none).
 	Button *GetButton() const;
+	// A confirm button answers the confirm key (Return, a game pad's A) instead.
+	virtual bool IsConfirm() const { return false; }
 
 protected:
 	void OnCreate() override;
@@ -26,6 +28,14 @@ private:
 	Handle<Button> button;
 	UiSystem *ui = nullptr;
 	bool registered = false;
+};
+
+// Marks a screen's main button (Play, Retry): the confirm key (Return, a game pad's A)
+// clicks it when its screen is the top-most one that takes the key, as the back key
+// does for back buttons.
+class ConfirmButton : public AndroidBackButton {
+public:
+	bool IsConfirm() const override { return true; }
 };
 
 } // namespace engine

@@ -178,13 +178,15 @@ void UiSystem::RemoveJoystick(Joystick &joystick)
 
 void UiSystem::RegisterBackButton(AndroidBackButton &button)
 {
-	if(std::find(backButtons.begin(), backButtons.end(), &button) == backButtons.end())
-		backButtons.push_back(&button);
+	std::vector<AndroidBackButton *> &list = button.IsConfirm() ? confirmButtons : backButtons;
+	if(std::find(list.begin(), list.end(), &button) == list.end())
+		list.push_back(&button);
 }
 
 void UiSystem::UnregisterBackButton(AndroidBackButton &button)
 {
-	backButtons.erase(std::remove(backButtons.begin(), backButtons.end(), &button), backButtons.end());
+	std::vector<AndroidBackButton *> &list = button.IsConfirm() ? confirmButtons : backButtons;
+	list.erase(std::remove(list.begin(), list.end(), &button), list.end());
 }
 
 // [SECTION] Frame phases
@@ -771,6 +773,8 @@ void UiSystem::KeyDown(std::string_view name)
 	keysHeld.emplace_back(name);
 	if(name == "Escape")
 		Back();
+	else if(name == "Return")
+		Confirm();
 	else if(IsMovementKey(name))
 		UpdateKeyVector();
 }
@@ -819,7 +823,11 @@ bool UiSystem::CoversScreen(GameObject &screen) const
 	return false;
 }
 
-void UiSystem::Back()
+void UiSystem::Back() { PressKeyButton(backButtons); }
+
+void UiSystem::Confirm() { PressKeyButton(confirmButtons); }
+
+void UiSystem::PressKeyButton(const std::vector<AndroidBackButton *> &buttons)
 {
 	EnsureLayout();
 	std::vector<Canvas *> roots;
@@ -836,7 +844,7 @@ void UiSystem::Back()
 			if(!screen.ActiveInHierarchy())
 				continue;
 			AndroidBackButton *top = nullptr;
-			for(AndroidBackButton *back : backButtons)
+			for(AndroidBackButton *back : buttons)
 			{
 				const Button *button = back->GetButton();
 				if(!button || !button->Owner().ActiveInHierarchy() ||

@@ -104,6 +104,8 @@ public:
 	// one with an active back button gets it (clicked only if interactable), one covered by
 	// a blocker swallows it, others are skipped.
 	void Back();
+	// The confirm key (Return, a game pad's A): the same walk for confirm buttons.
+	void Confirm();
 
 	// Lays out if anything changed since the last layout.
 	void EnsureLayout();
@@ -129,6 +131,9 @@ public:
 	void ForgetPointer(int pointer);
 
 private:
+	// The back and confirm keys: the top-most screen with an active button of the list.
+	void PressKeyButton(const std::vector<AndroidBackButton *> &buttons);
+
 	struct PointerState {
 		int id = 0;
 		Vec2 pressScreen;
@@ -171,6 +176,7 @@ private:
 	std::vector<Widget *> updatables;
 	std::vector<Joystick *> joysticks;
 	std::vector<AndroidBackButton *> backButtons;
+	std::vector<AndroidBackButton *> confirmButtons;
 	std::vector<PointerState> pointers;
 	std::vector<std::string> keysHeld;
 	Vec2 keyVector;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/AndroidBackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,7 @@ void NetworkManager::OnCreate()
 	buttonImage.SetColour(theme.buttonNormal);
 	retryButton = &button.Owner().AddComponent<engine::Button>();
 	retryButton->AddListener([this] { Retry(); });
+	button.Owner().AddComponent<engine::ConfirmButton>();
 	Label(button.Owner(), "label", "Retry", {0.f, 0.f}, {400.f, 110.f}, theme.fontLarge).SetBold(true);
 }
 

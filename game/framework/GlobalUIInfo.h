@@ -34,6 +34,7 @@ struct GlobalUIInfo {
 	static constexpr std::string_view BossListPopup = "Popup/BossListPopup";
 	static constexpr std::string_view TutorialPopup = "Popup/TutorialPopup";
 	static constexpr std::string_view NewUnlockItemPopup = "Popup/NewUnlockItemPopup";
+	static constexpr std::string_view QuitPopup = "Popup/QuitPopup";
 };
 
 } // namespace game

@@ -119,6 +119,7 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 	{
 		loadedFromBackup = result.loadedFromBackup;
 		startedFresh = result.startedFresh;
+		foundDamaged = !result.movedAside.empty();
 	}
 	FileState &state = StateOf(file);
 	// What this run would write must not replace a copy it could not keep aside.

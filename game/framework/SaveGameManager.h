@@ -57,6 +57,8 @@ public:
 	// The mandatory file came from a newer version of the game (or is a damaged copy that
 	// could not be moved aside): this run never writes it.
 	bool NewerSaveKept() const { return mandatoryFile.writeBlocked; }
+	// A copy of the mandatory file did not read and was moved aside.
+	bool FoundDamaged() const { return foundDamaged; }
 
 private:
 	using Registry = std::vector<std::pair<std::string, ISaveData *>>;
@@ -78,6 +80,7 @@ private:
 	Registry optionalRecords;
 	bool loadedFromBackup = false;
 	bool startedFresh = false;
+	bool foundDamaged = false;
 	FileState mandatoryFile;
 	FileState optionalFile;
 	int batchDepth = 0;

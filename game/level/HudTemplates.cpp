@@ -12,6 +12,7 @@
 #include "game/framework/HudScaler.h"
 #include "game/rewards/CurrencyUIManager.h"
 #include "game/rewards/TextData.h"
+#include "game/shell/HomePopup.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -295,6 +296,7 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 	scaler.Add(play, kBottom, {0.f, -220.f}, {560.f, 180.f});
 	AddImage(play.Owner(), engine::ShapeKind::RoundedRect, theme.toggleOn, theme.cornerRadius);
 	menu.playButton = &play.Owner().AddComponent<engine::Button>();
+	play.Owner().AddComponent<engine::ConfirmButton>();
 	FullLabel(play.Owner(), "label", "PLAY", theme.fontTitle);
 
 	engine::RectTransform &settings = Child(face, "settingHomeButton");
@@ -303,21 +305,8 @@ void BuildHomeFace(GameplayMenu &menu, engine::GameObject &root, const engine::T
 	menu.settingHomeButton = &settings.Owner().AddComponent<engine::Button>();
 	FullLabel(settings.Owner(), "label", "=", theme.fontLarge);
 
-	// Four side buttons, each with its notification badge (spin, daily, achievements x2).
-	const char *labels[4] = {"SPIN", "DAILY", "GOALS", "TROPHY"};
-	for(int i = 0; i < 4; ++i)
-	{
-		engine::RectTransform &side = Child(face, std::string("side") + labels[i]);
-		scaler.Add(side, {0.f, 0.5f}, {30.f, -330.f + 170.f * static_cast<float>(i)}, {150.f, 150.f});
-		AddImage(side.Owner(), engine::ShapeKind::RoundedRect, theme.panel, theme.cornerRadiusSmall);
-		side.Owner().AddComponent<engine::Button>();
-		FullLabel(side.Owner(), "label", labels[i], theme.fontSmall);
-		engine::RectTransform &badge = Child(side.Owner(), "badge", false);
-		badge.Place({1.f, 0.f}, {8.f, -8.f}, {44.f, 44.f});
-		AddImage(badge.Owner(), engine::ShapeKind::Disc, Colour::Rgb(0xe8, 0x45, 0x3c));
-		if(hud)
-			hud->buttonNotifications[static_cast<size_t>(i)] = &badge.Owner();
-	}
+	// The home screen's own buttons: world selector, level list, side screens.
+	HomePopup::Build(face, scaler, theme, hud);
 }
 
 void RegisterGameplayMenu(engine::Engine &engine)

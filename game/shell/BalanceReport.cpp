@@ -1,5 +1,9 @@
 #include "game/shell/BalanceReport.h"
 
+#include "engine/scene/MainLoop.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
+
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
 #include "game/roster/CharacterRoster.h"
@@ -78,6 +82,9 @@ struct RosterVisit {
 	int rosterLevels = 0;
 };
 
+// Start-up reaches the home well within this.
+constexpr float kHomeSeconds = 10.f;
+
 // The player between two levels: the app opens on the saved progress, the roster's coins
 // are spent, and the app closes again before the next level starts.
 std::optional<RosterVisit> VisitRoster(const engine::Settings &settings, const std::string &folder, bool spend)
@@ -88,6 +95,10 @@ std::optional<RosterVisit> VisitRoster(const engine::Settings &settings, const s
 		home.balance = false;
 		home.level.reset();   // the level the save is on; the run that follows picks its own
 		std::unique_ptr<engine::Engine> engine = HeadlessRun::Boot(home, folder);
+		// Through start-up to the home, where the roster's cards take in the worlds reached.
+		engine::MainLoop(*engine).RunHeadless(kHomeSeconds, [] {
+			return CanvasManager::Exists() && CanvasManager::Instance().IsPopupShow(GlobalUIInfo::GameplayMenu);
+		});
 		if(GameData::IsInstanceValid())
 		{
 			GameData &store = GameData::I();

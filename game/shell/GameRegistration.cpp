@@ -21,6 +21,7 @@
 #include "game/shell/GalleryScene.h"
 #include "game/shell/GamePlayScene.h"
 #include "game/data/GameData.h"
+#include "game/data/NetworkManager.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
 #include "game/roster/RosterTemplates.h"
@@ -31,6 +32,8 @@
 #include "game/shell/ScreenCapture.h"
 #include "game/shell/ServiceRoot.h"
 #include "game/shell/SettingPopup.h"
+#include "game/shell/ShellTemplates.h"
+#include "game/shell/SplashSceneManager.h"
 #include "game/framework/GlobalUIInfo.h"
 
 namespace game {
@@ -90,6 +93,8 @@ void Register(engine::Engine &engine)
 	EngineTestScene::Register(engine);
 	RosterTemplates::Register(engine);
 	GamePlayScene::Register(engine);
+	SplashSceneManager::Register(engine);
+	ShellTemplates::Register(engine);
 	HudTemplates::Register(engine);
 	StoreTemplates::Register(engine);
 	GalleryScene::Register(engine);
@@ -117,7 +122,12 @@ void Boot(engine::Engine &engine)
 	if(const std::optional<int> level = engine.GetSettings().level)
 		if(GameData::IsInstanceValid())
 			GameData::I().SetCurrentLevel(*level - 1);
-	engine.Scenes().LoadSceneNow(GamePlayScene::kName);
+	// A screenshot of a screen opens straight on the home; every other run starts on the
+	// splash, as the app does.
+	if(!engine.GetSettings().screenName.empty())
+		engine.Scenes().LoadSceneNow(GamePlayScene::kName);
+	else
+		engine.Scenes().LoadSceneNow(SplashSceneManager::kSceneName);
 }
 
 int LevelToPlay(engine::Engine &)
@@ -129,6 +139,11 @@ bool HeadlessRunFinished(engine::Engine &engine)
 {
 	const RunRecorder *recorder = RunRecorder::Of(engine);
 	return recorder && recorder->Finished();
+}
+
+bool StartupWaitsForNetwork(engine::Engine &)
+{
+	return NetworkManager::Exists() && NetworkManager::Instance().IsPanelShown();
 }
 
 std::string HeadlessSummary(engine::Engine &engine, int64_t frames)

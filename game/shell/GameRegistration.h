@@ -18,6 +18,8 @@ void Boot(engine::Engine &engine);
 int LevelToPlay(engine::Engine &engine);
 // Whether a headless run has reached its end (the played level won or finally lost).
 bool HeadlessRunFinished(engine::Engine &engine);
+// Start-up stands on its no-internet panel, waiting for the network.
+bool StartupWaitsForNetwork(engine::Engine &engine);
 // The one JSON line a headless run prints when it ends.
 std::string HeadlessSummary(engine::Engine &engine, int64_t frames);
 

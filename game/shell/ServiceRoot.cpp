@@ -18,6 +18,9 @@
 #include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
+#include "game/framework/BaseUIMenu.h"
+#include "game/shell/ButtonSound.h"
+#include "game/shell/SceneLoadManager.h"
 #include "game/store/API.h"
 #include "game/store/IAPManager.h"
 #include "game/store/TrackingManager.h"
@@ -46,6 +49,7 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
 	root.AddComponent<TimeManager>();
+	root.AddComponent<SceneLoadManager>();
 	auto &api = root.AddComponent<API>(catalog->remoteDefaults ? catalog->remoteDefaults->apiInfor : API::AuthoredSettings());
 
 	// The screen stack with its layer roots; toasts, fades and the loading panel sit on
@@ -53,6 +57,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	engine::GameObject &ui = scene.CreateObject("UIRoot");
 	scene.MarkPersistent(ui);
 	auto &canvases = ui.AddComponent<CanvasManager>();
+	// Every button of every screen clicks.
+	canvases.AddEventOnMenuPushed([](BaseUIMenu &menu) { ButtonSound::AddToEveryButton(menu.Owner()); });
 	if(engine::GameObject *top = canvases.LayerRoot(eUILayer::AlwaysOnTop))
 	{
 		ToastMgr::Create(*top);

@@ -12,7 +12,10 @@
 #include "game/framework/PopupBody.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/LevelEndFlow.h"
+#include "game/level/LevelSequence.h"
 #include "game/level/PopupFit.h"
+#include "game/shell/SceneLoadManager.h"
+#include "game/shell/VibrationManager.h"
 #include "game/store/API.h"
 #include "game/store/TrackingManager.h"
 
@@ -52,8 +55,20 @@ void SettingPopup::Build(engine::GameObject &root)
 	menu.musicToggle->AddListener([self] { self->ClickMusic(); });
 	menu.vibrateToggle->AddListener([self] { self->ClickVibrate(); });
 	menu.joystickToggle->AddListener([self] { self->ClickJoystick(); });
+	menu.replayButton = &PopupBody::AddButton(panel, "replayButton", "REPLAY", {0.5f, 1.f}, {-160.f, -350.f},
+		{300.f, 120.f});
+	menu.replayButton->AddListener([self] { self->ReplayClick(); });
+	menu.skipLevelButton = &PopupBody::AddButton(panel, "skipLevelButton", "SKIP LEVEL", {0.5f, 1.f}, {160.f, -350.f},
+		{300.f, 120.f});
+	menu.skipLevelButton->AddListener([self] { self->SkipLevelClick(); });
 	menu.homeButton = &PopupBody::AddButton(panel, "homeButton", "HOME", {0.5f, 1.f}, {0.f, -200.f}, {460.f, 130.f});
 	menu.homeButton->AddListener([self] { self->ClickHome(); });
+	engine::RectTransform &homeContent = engine::RectTransform::Create(panel, "homeContent");
+	homeContent.Stretch();
+	menu.homeContent = &homeContent.Owner();
+	menu.restoreIAPBtn = &PopupBody::AddButton(homeContent.Owner(), "restoreIAPBtn", "RESTORE PURCHASES", {0.5f, 1.f},
+		{0.f, -200.f}, {560.f, 130.f});
+	menu.restoreIAPBtn->AddListener([self] { self->RestoreIAPClick(); });
 	menu.versionText = &PopupBody::AddText(panel, "versionText", "", 36.f, {0.5f, 1.f}, {0.f, -60.f}, {600.f, 60.f});
 	auto &fit = root.AddComponent<PopupFit>();
 	fit.panel = parts.panel;
@@ -69,8 +84,13 @@ void SettingPopup::Init(const std::vector<std::any> &initParams)
 	leaving = false;
 	// The first level offers no way out of play; every later one does.
 	const bool firstLevel = GameData::IsInstanceValid() && GameData::I().CurrentLevel() == 0;
-	if(homeButton)
-		homeButton->Owner().SetActive(isPlayingGame && !firstLevel);
+	for(engine::Button *inPlay : {homeButton, replayButton, skipLevelButton})
+		if(inPlay)
+			inPlay->Owner().SetActive(isPlayingGame && !firstLevel);
+	if(homeContent)
+		homeContent->SetActive(!isPlayingGame);
+	if(restoreIAPBtn)
+		restoreIAPBtn->Owner().SetActive(static_cast<bool>(restorePurchases));
 	EventDispatcher::I().PostEvent(this, EventID::PauseGame);
 }
 
@@ -129,6 +149,8 @@ void SettingPopup::ClickVibrate()
 		return;
 	const bool on = !GameData::I().Vibrate();
 	GameData::I().SetVibrate(on);
+	// Turned on, the switch answers with a light pulse so the player feels it works.
+	VibrationManager::Vibrate(GetEngine(), HapticType::LightImpact);
 	Track(on ? "vibrate_on" : "vibrate_off");
 	ShowSwitches();
 }
@@ -188,6 +210,53 @@ void SettingPopup::ClickHome()
 		api->ShowFull([leave](bool) { leave(); }, InterPlaceID::BackHome);
 	else
 		leave();
+}
+
+void SettingPopup::ReplayClick()
+{
+	if(leaving)
+		return;
+	leaving = true;
+	GetEngine().Time().SetTimeScale(1.f);
+	Pop();
+	if(SceneLoadManager *loader = SceneLoadManager::TryGet())
+		loader->ReplayLevel();
+	else
+		LevelEndFlow::LoadSceneGamePlay(GetEngine());
+}
+
+void SettingPopup::SkipLevelClick()
+{
+	if(leaving)
+		return;
+	API *api = API::TryGet();
+	if(!api)
+		return;
+	leaving = true;
+	const engine::Handle<SettingPopup> self = HandleAs<SettingPopup>();
+	api->ShowReward([self](bool watched) {
+		SettingPopup *popup = self.Live();
+		if(!popup)
+			return;
+		if(!watched)
+		{
+			// The level stays paused behind the popup; the player may try again or close.
+			popup->leaving = false;
+			return;
+		}
+		popup->GetEngine().Time().SetTimeScale(1.f);
+		if(GameData::IsInstanceValid())
+			LevelSequence::SkipLevel(GameData::I());
+		popup->Pop();
+		if(SceneLoadManager *loader = SceneLoadManager::TryGet())
+			loader->LoadSceneGamePlay();
+	}, RewardPlaceID::SkipLevel);
+}
+
+void SettingPopup::RestoreIAPClick()
+{
+	if(restorePurchases)
+		restorePurchases();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/framework/BaseUIMenu.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -14,11 +15,17 @@ namespace game {
 // The settings popup ("Popup/SettingPopup"), opened from the HUD's pause button in play
 // and from the home face: it pauses the game while open and holds the sound, music,
 // vibration and fixed-joystick switches, which store to the progress store at once;
-// in play it also offers the way home (quit the level). Closing in play resumes through
+// in play it also offers the way home (quit the level), a replay and the skip-level
+// reward, and from the home the purchase restore. Closing in play resumes through
 // the HUD's countdown, from home at once. Made from its template and cached by the stack.
 class SettingPopup : public BaseUIMenu {
 public:
 	engine::Button *homeButton = nullptr;
+	engine::Button *replayButton = nullptr;
+	engine::Button *skipLevelButton = nullptr;
+	engine::Button *restoreIAPBtn = nullptr;
+	// The part shown only when opened from the home face.
+	engine::GameObject *homeContent = nullptr;
 	engine::Button *closeBtn = nullptr;
 	engine::Button *soundToggle = nullptr;
 	engine::Button *musicToggle = nullptr;
@@ -39,6 +46,16 @@ public:
 	void ClickClose();
 	// Quit the level: an interstitial, then the home face.
 	void ClickHome();
+	// Play the level again from its start.
+	void ReplayClick();
+	// A watched rewarded advertisement skips the level; a failed one leaves the game paused
+	// behind the popup.
+	void SkipLevelClick();
+	void RestoreIAPClick();
+
+	// What the restore button does; the button shows only while it is set (the store
+	// sets it when its purchase service is up).
+	static inline std::function<void()> restorePurchases;
 
 protected:
 	void OnMenuEnable() override;

@@ -223,7 +223,12 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, "");
 	engine::MainLoop loop(*engine);
 	const auto finished = [&] { return game::HeadlessRunFinished(*engine); };
-	loop.RunHeadless(20.f, finished);
+	// Through start-up to the level's first second of play, then well into its fight.
+	loop.RunHeadless(30.f, [] {
+		const game::ZombieModeManager *playing = game::ZombieModeManager::TryGet();
+		return playing && playing->isPlayGame;
+	});
+	loop.RunHeadless(19.f, finished);
 	const game::ZombieModeManager *level = game::ZombieModeManager::TryGet();
 	ASSERT_NE(level, nullptr);
 	ASSERT_TRUE(level->isPlayGame && !level->isWin);

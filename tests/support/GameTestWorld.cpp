@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Services.h"
+#include "engine/ui/UiSystem.h"
 
 namespace test {
 
@@ -76,6 +77,17 @@ void GameTestWorld::RunSeconds(double gameSeconds)
 	const engine::Micros target = engine->Time().GameMicros() + engine::SecondsToMicros(gameSeconds);
 	for(int guard = 0; engine->Time().GameMicros() < target && guard < 1'000'000; ++guard)
 		Step();
+}
+
+bool GameTestWorld::TapShown(std::string_view path)
+{
+	const engine::UiSystem *ui = engine->FindSystem<engine::UiSystem>();
+	const engine::GameObject *button = ui ? ui->Find(path) : nullptr;
+	const std::optional<engine::Rect> rect = ui ? ui->ScreenRectOf(path) : std::nullopt;
+	if(!button || !button->ActiveInHierarchy() || !rect)
+		return false;
+	input->Tap(rect->Centre());
+	return true;
 }
 
 void GameTestWorld::RunRealSeconds(double seconds)

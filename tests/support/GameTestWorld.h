@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class FakeWallClock;
@@ -48,6 +49,10 @@ public:
 	{
 		return Scene().CreateObject(std::move(name), parent, active);
 	}
+
+	// Taps the centre of the UI object at path (see UiSystem::Find) as a finger would;
+	// false when it is missing or hidden. The tap lands at the next frame.
+	bool TapShown(std::string_view path);
 
 	void Step(int frames = 1);
 	// Runs 20 ms frames until game time has advanced by at least gameSeconds; gives up

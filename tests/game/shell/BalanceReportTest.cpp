@@ -106,7 +106,9 @@ TEST(BalanceReport, ACampaignCarriesItsSaveAndSpendsBetweenLevels)
 	engine::Settings settings;
 	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
 	settings.balanceSeeds = 1;
-	settings.maxSeconds = 0.2f;
+	// Past start-up (the splash, a returning player's app-open advertisement, the load of
+	// the level), and not much further.
+	settings.maxSeconds = 8.f;
 	const std::vector<BalanceReport::Row> rows = BalanceReport::LevelledRoster(settings);
 	ASSERT_EQ(rows.size(), 9u);
 	for(const BalanceReport::Row &row : rows)

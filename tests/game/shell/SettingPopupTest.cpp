@@ -7,8 +7,11 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/GameplayMenu.h"
 #include "game/shell/GamePlayScene.h"
+#include "game/store/API.h"
 
 #include "engine/input/InputInjector.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,11 +40,8 @@ struct HomeWorld {
 
 	bool Tap(const std::string &path)
 	{
-		engine::GameObject *button = ui->Find(path);
-		const std::optional<engine::Rect> rect = ui->ScreenRectOf(path);
-		if(!button || !button->ActiveInHierarchy() || !rect)
+		if(!world.TapShown(path))
 			return false;
-		world.Input().Tap(rect->Centre());
 		world.RunRealSeconds(1.0);
 		return true;
 	}
@@ -105,4 +105,36 @@ TEST(SettingPopup, InPlayPausesAndClosesThroughTheCountdownOrGoesHome)
 	EXPECT_FALSE(game::GameplayMenu::isGamePlay) << "the level was left for the home face";
 	EXPECT_EQ(home.TimeScale(), 1.f);
 	EXPECT_EQ(home.world.ErrorCount(), 0);
+}
+
+// Skip level in play: a rewarded advertisement that was not watched leaves the level
+// paused behind the popup; a watched one moves both counters on and opens the next level.
+TEST(SettingPopup, SkipLevelNeedsAWatchedAdAndAFailedOneKeepsTheGamePaused)
+{
+	for(const engine::AdOutcome outcome : {engine::AdOutcome::ClosedEarly, engine::AdOutcome::Completed})
+	{
+		HomeWorld home(2);
+		// The ad loaded at start-up is used up, so that the next load takes the outcome.
+		home.world.Platform().Ads().Script(engine::AdKind::Rewarded, {outcome});
+		game::API::Instance().ShowReward([](bool) {}, game::RewardPlaceID::None);
+		home.world.RunRealSeconds(3.0);
+		ASSERT_TRUE(home.Tap("GameplayMenu/playButton"));
+		// The start-of-level booster choice, declined.
+		home.Tap("BoosterItemPopup/closeButton");
+		ASSERT_TRUE(home.Tap("GameplayMenu/settingButton"));
+		ASSERT_TRUE(home.Open());
+		ASSERT_TRUE(home.Tap("SettingPopup/skipLevelButton"));
+		home.world.RunRealSeconds(4.0);
+		if(outcome != engine::AdOutcome::Completed)
+		{
+			EXPECT_TRUE(home.Open());
+			EXPECT_EQ(home.TimeScale(), 0.f) << "the level ran on behind the popup";
+			EXPECT_EQ(game::GameData::I().CurrentLevel(), 2);
+			continue;
+		}
+		EXPECT_FALSE(home.Open());
+		EXPECT_EQ(game::GameData::I().CurrentLevel(), 3);
+		EXPECT_GE(game::GameData::I().LevelUnlocked(), 3);
+		EXPECT_FALSE(game::GameplayMenu::isGamePlay) << "the next level waits on its home";
+	}
 }
