@@ -7,7 +7,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/GamePlayUI.h"
-#include "game/level/HudScaler.h"
+#include "game/framework/HudScaler.h"
 #include "game/level/LevelSequence.h"
 #include "game/shell/SceneLoadManager.h"
 #include "game/shell/ShellArt.h"
