@@ -26,7 +26,7 @@ public:
 	bool operator==(const JsonValue &other) const;
 
 private:
-	std::unique_ptr<Json> value;   // never null
+	std::unique_ptr<Json> value; // never null
 };
 
 } // namespace engine

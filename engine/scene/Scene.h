@@ -140,7 +140,7 @@ private:
 	uint64_t nextSequence = 1;
 	bool releasedAny = false;
 	bool destroyingAll = false;
-	std::vector<std::pair<const void *, void *>> contexts;   // (type key, object), a handful at most
+	std::vector<std::pair<const void *, void *>> contexts; // (type key, object), a handful at most
 };
 
 } // namespace engine

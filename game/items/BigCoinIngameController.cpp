@@ -4,9 +4,6 @@
 
 namespace game {
 
-void BigCoinIngameController::AskForNext()
-{
-	ItemLevelLinks::SpawnBigCoin(*this);
-}
+void BigCoinIngameController::AskForNext() { ItemLevelLinks::SpawnBigCoin(*this); }
 
 } // namespace game

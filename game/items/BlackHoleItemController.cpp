@@ -52,9 +52,6 @@ void BlackHoleItemController::Hold(ZombieTarget &zombie, Held &entry)
 	ItemLevelLinks::SetSuckIn(zombie, true, entry.point);
 }
 
-void BlackHoleItemController::Release(ZombieTarget &zombie)
-{
-	ItemLevelLinks::SetSuckIn(zombie, false, {});
-}
+void BlackHoleItemController::Release(ZombieTarget &zombie) { ItemLevelLinks::SetSuckIn(zombie, false, {}); }
 
 } // namespace game

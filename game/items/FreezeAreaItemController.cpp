@@ -40,9 +40,6 @@ void FreezeAreaItemController::Hold(ZombieTarget &zombie, Held &)
 	ItemLevelLinks::SetFreeze(zombie, true, freezeForcePecent);
 }
 
-void FreezeAreaItemController::Release(ZombieTarget &zombie)
-{
-	ItemLevelLinks::SetFreeze(zombie, false, 0.f);
-}
+void FreezeAreaItemController::Release(ZombieTarget &zombie) { ItemLevelLinks::SetFreeze(zombie, false, 0.f); }
 
 } // namespace game

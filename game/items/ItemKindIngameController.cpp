@@ -41,10 +41,7 @@ void ItemKindIngameController::EffectMoveItem(engine::Vec2 charPos)
 	JumpOut(charPos, kSpreadX, kSpreadY, kHeight);
 }
 
-void ItemKindIngameController::CollectPrivate()
-{
-	ItemLevelLinks::CollectCoin(*this, valueCollect);
-}
+void ItemKindIngameController::CollectPrivate() { ItemLevelLinks::CollectCoin(*this, valueCollect); }
 
 void ItemKindIngameController::OnTriggerEnter(const engine::Contact &contact)
 {

@@ -39,10 +39,7 @@ CharacterZombieBase *ItemLevelLinks::MemberOf(const engine::Collider2D *collider
 	return collider->Owner().GetComponentInParent<CharacterZombieBase>();
 }
 
-bool ItemLevelLinks::IsBoss(const ZombieTarget &zombie)
-{
-	return zombie.IsBoss();
-}
+bool ItemLevelLinks::IsBoss(const ZombieTarget &zombie) { return zombie.IsBoss(); }
 
 engine::Handle<ZombieTarget> ItemLevelLinks::HandleOf(ZombieTarget &zombie)
 {
@@ -54,20 +51,11 @@ engine::Handle<CharacterZombieBase> ItemLevelLinks::HandleOf(CharacterZombieBase
 	return member.HandleAs<CharacterZombieBase>();
 }
 
-void ItemLevelLinks::HitZombie(ZombieTarget &zombie, int64_t dame, bool isCritical)
-{
-	zombie.Hit(dame, isCritical);
-}
+void ItemLevelLinks::HitZombie(ZombieTarget &zombie, int64_t dame, bool isCritical) { zombie.Hit(dame, isCritical); }
 
-void ItemLevelLinks::SetSuckIn(ZombieTarget &zombie, bool on, engine::Vec2 point)
-{
-	zombie.SetSuckIn(on, point);
-}
+void ItemLevelLinks::SetSuckIn(ZombieTarget &zombie, bool on, engine::Vec2 point) { zombie.SetSuckIn(on, point); }
 
-void ItemLevelLinks::SuckInForce(ZombieTarget &zombie, float force)
-{
-	zombie.SuckInForce(force);
-}
+void ItemLevelLinks::SuckInForce(ZombieTarget &zombie, float force) { zombie.SuckInForce(force); }
 
 void ItemLevelLinks::SetFreeze(ZombieTarget &zombie, bool on, float percent)
 {

@@ -16,9 +16,6 @@ engine::GameObject *SmallCoinIngameController::GetTransSpawn() const
 	return transSpawn.Get();
 }
 
-void SmallCoinIngameController::AskForNext()
-{
-	ItemLevelLinks::RespawnSmallCoin(*this, transSpawn.Get());
-}
+void SmallCoinIngameController::AskForNext() { ItemLevelLinks::RespawnSmallCoin(*this, transSpawn.Get()); }
 
 } // namespace game

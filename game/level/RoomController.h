@@ -39,29 +39,29 @@ public:
 	bool isEasyRoom = false;
 	engine::Handle<GroundPosSpawnZombieController> currentGroundSpawn;
 	GroundPosSpawnZombieController *tutorialZombieGroundSpawn = nullptr;
-	int32_t waveTimePlay = 0;
-	int32_t remainZombieOfMap = 0;
+	int32_t waveTimePlay = 0;      // game seconds since the room's clock started, reset when a wave is done
+	int32_t remainZombieOfMap = 0; // this room's zombies and bosses alive now
 	bool isWin = false;
 	std::vector<WaveInfo> listWaveInfo;
 	std::vector<WaveInfo> listWaveInfoEasy;
 	std::vector<WaveInfo> listWaveInfoLevelBonus;
 	std::vector<BossInfor> listBossInfor;
 	std::vector<engine::Handle<ZombieBase>> listZombieTutorial;
-	int32_t totalZombieOfRoom = 0;
+	int32_t totalZombieOfRoom = 0; // kills the schedule asks for (the HUD's progress bar)
 	int32_t currentMissionIndex = 0;
 	std::vector<MissionSpotController *> listMissionInRoom;
 	int32_t killedZoombieCount = 0;
 	int32_t currentWave = 0;
-	int32_t currentWaveCheck = 0;
+	int32_t currentWaveCheck = 0; // waves done, counted for the player's best wave
 	int32_t currentBossIndex = 0;
-	int32_t zombieCountForBoss = 0;
-	bool isMaxingZombieOnMap = false;
+	int32_t zombieCountForBoss = 0;   // the kill count at which the next boss comes
+	bool isMaxingZombieOnMap = false; // a batch waits for deaths: the map holds its most
 	bool isBossDead = true;
-	int32_t currentZombieSpawnedOfRoom = 0;
-	bool zombieTargetPlayerInRoom = false;
-	int32_t zombieCount = 0;
-	int32_t maxZombieSpawnOfWave = 0;
-	int32_t countZombieSpawned = 0;
+	int32_t currentZombieSpawnedOfRoom = 0; // ordinary zombies of this room alive now (no bosses)
+	bool zombieTargetPlayerInRoom = false;  // zombies chase the squad as soon as they are up
+	int32_t zombieCount = 0;                // size of the batch being released
+	int32_t maxZombieSpawnOfWave = 0;       // the most zombies the bonus wave releases
+	int32_t countZombieSpawned = 0;         // of those, released so far
 	int32_t killedZombieOfWaveLevelBonus = 0;
 
 	// Takes the room's schedules and title from the level file's record.

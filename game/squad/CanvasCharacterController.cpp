@@ -70,7 +70,8 @@ void CanvasCharacterController::OnCreate()
 	// The bar's colours tell the squad from the zombies: the level's play context knows a
 	// member when it sees one; before there is one, a member is what carries the squad's base.
 	const PlayContext *play = PlayContext::Of(*this);
-	squadMember = parent && (play ? play->IsSquadMember(*parent) : parent->GetComponent<CharacterZombieBase>() != nullptr);
+	squadMember =
+		parent && (play ? play->IsSquadMember(*parent) : parent->GetComponent<CharacterZombieBase>() != nullptr);
 	for(engine::Image *image : {fillHealthImage, fillHealthFakeImage})
 		if(image)
 			image->SetFill(engine::FillMethod::Horizontal, 0);

@@ -70,9 +70,9 @@ public:
 	bool levelOver = false;
 	int64_t coins = 0;
 	int64_t booms = 0;
-	std::map<std::string, int> achievements;                        // id -> progress added
-	std::vector<std::pair<double, double>> bossProgress;            // (current, max), in order
-	std::function<bool(const engine::GameObject &)> squadMember;    // unset: carries the squad's base
+	std::map<std::string, int> achievements;                     // id -> progress added
+	std::vector<std::pair<double, double>> bossProgress;         // (current, max), in order
+	std::function<bool(const engine::GameObject &)> squadMember; // unset: carries the squad's base
 
 private:
 	engine::Scene &scene;
