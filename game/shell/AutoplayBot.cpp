@@ -9,6 +9,7 @@
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/AirDrop.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/squad/TeamateIngameController.h"
 
 #include "engine/core/MathUtil.h"
 #include "engine/input/InputInjector.h"
@@ -244,8 +245,25 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		home = middle;
 		const engine::Vec2 size{std::max(1.f, b.right - b.left), std::max(1.f, b.top - b.bottom)};
 		physics->OverlapBox(middle, size, 0.f, engine::LayerMask::All(), true, seen);
+		// A marked doorway is the way on the level shows; the others are only tried
+		// while none is marked. A waiting teammate is fetched as a doorway is walked to.
+		bool marked = false;
 		for(engine::Collider2D *collider : seen)
-			if(collider->Owner().GetComponent<TriggerPlayerMoveNextRoomController>())
+		{
+			const engine::Vec2 at = collider->Owner().GetTransform().Position().XY();
+			if(const auto *doorway = collider->Owner().GetComponent<TriggerPlayerMoveNextRoomController>())
+			{
+				if(doorway->IsWayPointShown() && !marked)
+				{
+					marked = true;
+					doorways.clear();
+				}
+				if(doorway->IsWayPointShown() || !marked)
+					doorways.push_back(at);
+			}
+		}
+		for(engine::Collider2D *collider : seen)
+			if(const auto *teamate = collider->Owner().GetComponent<TeamateIngameController>(); teamate && !teamate->isCollider)
 				doorways.push_back(collider->Owner().GetTransform().Position().XY());
 	}
 }
