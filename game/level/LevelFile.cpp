@@ -300,6 +300,8 @@ public:
 		CheckRooms();
 		CheckPhase();
 		CheckAreas();
+		if(errors.Empty())
+			CheckReach();
 		return errors.Messages();
 	}
 
@@ -563,6 +565,115 @@ private:
 		}
 	}
 
+	// What the squad can walk to from its first start point, on the path-finding grid the
+	// game builds from the walls: every room through its doorway, the teammate drops and
+	// the zombies' holes. Run only on an otherwise sound level.
+	void CheckReach()
+	{
+		const engine::Rect bounds = level.cameraBounds.AsRect();
+		const float cell = level.navCellSize;
+		columns = std::max(1, static_cast<int>(std::ceil(bounds.Width() / cell)));
+		rows = std::max(1, static_cast<int>(std::ceil(bounds.Height() / cell)));
+		reached.assign(static_cast<size_t>(columns * rows), false);
+		std::vector<bool> blocked(reached.size(), false);
+		for(int y = 0; y < rows; ++y)
+			for(int x = 0; x < columns; ++x)
+			{
+				const engine::Vec2 min{bounds.min.x + cell * static_cast<float>(x), bounds.min.y + cell * static_cast<float>(y)};
+				const engine::Rect box{min, min + engine::Vec2{cell, cell}};
+				for(const MapWall &wall : level.walls)
+					if(wall.shape.Overlaps(box))
+					{
+						blocked[static_cast<size_t>(y * columns + x)] = true;
+						break;
+					}
+			}
+		const PhaseSettings &phase = level.phaseManager;
+		std::vector<int> open;
+		const int start = CellOf(phase.listPosSpawPlayer.front());
+		if(!blocked[static_cast<size_t>(start)])
+		{
+			reached[static_cast<size_t>(start)] = true;
+			open.push_back(start);
+		}
+		while(!open.empty())
+		{
+			const int at = open.back();
+			open.pop_back();
+			const int x = at % columns;
+			const int y = at / columns;
+			const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+			for(const auto &n : next)
+			{
+				if(n[0] < 0 || n[0] >= columns || n[1] < 0 || n[1] >= rows)
+					continue;
+				const size_t index = static_cast<size_t>(n[1] * columns + n[0]);
+				if(blocked[index] || reached[index])
+					continue;
+				reached[index] = true;
+				open.push_back(static_cast<int>(index));
+			}
+		}
+		{
+			Scope scope(errors, "rooms");
+			for(size_t room = 1; room < level.rooms.size(); ++room)
+			{
+				bool entered = false;
+				for(const RoomTrigger &trigger : level.roomTriggers)
+					entered = entered || (trigger.idRoom == static_cast<int32_t>(room) && Reached(trigger.area));
+				if(entered)
+					continue;
+				Scope item(errors, room);
+				errors.Report(room + 1 == level.rooms.size()
+						? "the last room cannot be reached from the first (no doorway into it that the squad can walk to), so the level can never be won"
+						: "the room cannot be reached from the first (no doorway into it that the squad can walk to)");
+			}
+		}
+		Scope scope(errors, "phaseManager");
+		CheckPointsReached("listPosSpawnTeamate", phase.listPosSpawnTeamate, "the squad cannot walk to this teammate drop");
+		Scope list(errors, "listGroundSpawnZombie");
+		for(size_t i = 0; i < phase.listGroundSpawnZombie.size(); ++i)
+			if(!Reached(phase.listGroundSpawnZombie[i].position))
+			{
+				Scope item(errors, i);
+				Scope position(errors, "position");
+				errors.Report("zombies coming out here cannot reach the squad");
+			}
+	}
+
+	void CheckPointsReached(std::string_view key, const std::vector<engine::Vec2> &points, std::string_view message)
+	{
+		Scope scope(errors, key);
+		for(size_t i = 0; i < points.size(); ++i)
+			if(!Reached(points[i]))
+			{
+				Scope item(errors, i);
+				errors.Report(std::string(message));
+			}
+	}
+
+	int CellOf(engine::Vec2 p) const
+	{
+		const engine::Rect bounds = level.cameraBounds.AsRect();
+		const int x = std::clamp(static_cast<int>((p.x - bounds.min.x) / level.navCellSize), 0, columns - 1);
+		const int y = std::clamp(static_cast<int>((p.y - bounds.min.y) / level.navCellSize), 0, rows - 1);
+		return y * columns + x;
+	}
+
+	bool Reached(engine::Vec2 p) const { return reached[static_cast<size_t>(CellOf(p))]; }
+
+	// An area is reached when any cell of it is.
+	bool Reached(const engine::Rect &area) const
+	{
+		const int from = CellOf(area.min);
+		const int to = CellOf(area.max);
+		for(int y = from / columns; y <= to / columns; ++y)
+			for(int x = from % columns; x <= to % columns; ++x)
+				if(reached[static_cast<size_t>(y * columns + x)])
+					return true;
+		return false;
+	}
+
 	void CheckArea(const engine::Rect &area)
 	{
 		const engine::Rect bounds = level.cameraBounds.AsRect();
@@ -603,6 +714,10 @@ private:
 	const LevelData &level;
 	DataErrors errors;
 	bool boundsValid = true;
+	// The reach grid: cells of the path-finding size, row by row from the bottom-left.
+	int columns = 1;
+	int rows = 1;
+	std::vector<bool> reached;
 };
 
 } // namespace

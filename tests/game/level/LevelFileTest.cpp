@@ -85,6 +85,16 @@ TEST(LevelFileTest, ReadsEveryRecordOfAValidLevel)
 	EXPECT_EQ(game::LevelFile::ResourcePath(3), "Levels/Level_3");
 }
 
+// Four thin walls boxing in the point (x, y), leaving it outside every wall.
+void SealAround(Json &level, float x, float y)
+{
+	const float near = 0.3f, far = 0.4f;
+	const float boxes[4][4] = {{x - far, y - far, x + far, y - near}, {x - far, y + near, x + far, y + far},
+		{x - far, y - far, x - near, y + far}, {x + near, y - far, x + far, y + far}};
+	for(const auto &b : boxes)
+		level["walls"].push_back(Json{{"min", Json::array({b[0], b[1]})}, {"max", Json::array({b[2], b[3]})}});
+}
+
 struct BadCase {
 	const char *what;
 	std::function<void(Json &)> edit;
@@ -196,6 +206,15 @@ TEST(LevelFileTest, ValidatorRejectsLevelsThatCannotBeWonOrPointOutside)
 			[](Json &j) { j["walls"][1]["points"] = Json::parse("[[10, 6], [13, 6], [11, 7], [10, 9]]"); },
 			"Levels/Test.json: walls[1].points: a polygon must be convex"},
 		{"inverted bounds", [](Json &j) { j["cameraBounds"]["top"] = -1; }, "Levels/Test.json: cameraBounds: left must be"},
+		{"last room's doorway walled in", [](Json &j) { j["walls"].push_back(Json::parse(R"({"min": [0.5, 0.5], "max": [2.5, 2.5]})")); },
+			"Levels/Test.json: rooms[1]: the last room cannot be reached from the first"},
+		{"last room with nothing to clear",
+			[](Json &j) { j["rooms"][1]["listWaveInfo"] = Json::array(); },
+			"Levels/Test.json: rooms[1].listWaveInfo: the wave list is empty, so the room can never be cleared"},
+		{"zombie hole sealed off", [](Json &j) { SealAround(j, 18, 2); },
+			"Levels/Test.json: phaseManager.listGroundSpawnZombie[0].position: zombies coming out here cannot reach the squad"},
+		{"teammate drop sealed off", [](Json &j) { SealAround(j, 4, 5); },
+			"Levels/Test.json: phaseManager.listPosSpawnTeamate[1]: the squad cannot walk to this teammate drop"},
 	};
 	for(const BadCase &c : cases)
 		ExpectOnlyError(c);
