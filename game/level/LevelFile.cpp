@@ -631,6 +631,9 @@ private:
 		}
 		Scope scope(errors, "phaseManager");
 		CheckPointsReached("listPosSpawnTeamate", phase.listPosSpawnTeamate, "the squad cannot walk to this teammate drop");
+		CheckPointsReached("listPosSpawnSmallCoin", phase.listPosSpawnSmallCoin, "the squad cannot walk to this coin");
+		CheckPointsReached("listPosSpawnBigCoin", phase.listPosSpawnBigCoin, "the squad cannot walk to this coin");
+		CheckPointsReached("listPosSpawnAirdrop", phase.listPosSpawnAirdrop, "the squad cannot walk to this crate");
 		Scope list(errors, "listGroundSpawnZombie");
 		for(size_t i = 0; i < phase.listGroundSpawnZombie.size(); ++i)
 			if(!Reached(phase.listGroundSpawnZombie[i].position))
@@ -641,16 +644,37 @@ private:
 			}
 	}
 
+	// A pickup is taken by a member standing on it: the member's body, which rises from
+	// its feet, must fit there, so a point set under a table or against a wall is out of
+	// reach even when the floor around it is open.
 	void CheckPointsReached(std::string_view key, const std::vector<engine::Vec2> &points, std::string_view message)
 	{
 		Scope scope(errors, key);
 		for(size_t i = 0; i < points.size(); ++i)
-			if(!Reached(points[i]))
+		{
+			const engine::Vec2 p = points[i];
+			const engine::Rect body{{p.x - kBodyHalfWidth, p.y}, {p.x + kBodyHalfWidth, p.y + kBodyHeight}};
+			std::optional<size_t> wall;
+			for(size_t w = 0; w < level.walls.size() && !wall; ++w)
+				if(level.walls[w].shape.Overlaps(body))
+					wall = w;
+			if(wall)
+			{
+				Scope item(errors, i);
+				errors.Report("(" + Text(p.x) + ", " + Text(p.y) + ") lies too close to walls[" + std::to_string(*wall)
+					+ "]: a squad member cannot stand there");
+			}
+			else if(!Reached(p))
 			{
 				Scope item(errors, i);
 				errors.Report(std::string(message));
 			}
+		}
 	}
+
+	// A squad member's body: its width and its height above its feet.
+	static constexpr float kBodyHalfWidth = 0.35f;
+	static constexpr float kBodyHeight = 1.6f;
 
 	int CellOf(engine::Vec2 p) const
 	{
@@ -660,7 +684,13 @@ private:
 		return y * columns + x;
 	}
 
-	bool Reached(engine::Vec2 p) const { return reached[static_cast<size_t>(CellOf(p))]; }
+	// A point is reached when a walked cell lies within one cell of it (the point's own
+	// cell may touch a wall and still be stood on).
+	bool Reached(engine::Vec2 p) const
+	{
+		const engine::Vec2 d{level.navCellSize, level.navCellSize};
+		return Reached(engine::Rect{p - d, p + d});
+	}
 
 	// An area is reached when any cell of it is.
 	bool Reached(const engine::Rect &area) const

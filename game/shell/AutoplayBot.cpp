@@ -316,6 +316,43 @@ void AutoplayBot::UseItems()
 	}
 }
 
+void AutoplayBot::ForgetUnreachablePickups()
+{
+	for(GivenUp &spot : givenUp)
+		spot.seconds = std::max(0.f, spot.seconds - kDecisionSeconds);
+	std::erase_if(pickups, [this](engine::Vec2 p) {
+		for(const GivenUp &spot : givenUp)
+			if(spot.seconds > 0.f && Distance(spot.at, p) < 0.5f)
+				return true;
+		return false;
+	});
+}
+
+void AutoplayBot::NoteChase(engine::Vec2 centre, const Steer &steer)
+{
+	// A pickup the squad walks at without getting closer lies where no member can stand
+	// (against a wall, under a table): a player gives up on it for a while.
+	const engine::Vec2 *target = std::string_view(steer.reason) == "pickup" ? Nearest(centre, pickups) : nullptr;
+	if(!target || Distance(*target, chase.at) > 0.5f)
+	{
+		chase = {target ? *target : engine::Vec2{}, target ? Distance(centre, *target) : 0.f, 0.f};
+		return;
+	}
+	const float d = Distance(centre, *target);
+	if(d < chase.best - 0.2f)
+	{
+		chase.best = d;
+		chase.seconds = 0.f;
+		return;
+	}
+	chase.seconds += kDecisionSeconds;
+	if(chase.seconds < kGiveUpSeconds)
+		return;
+	GivenUp &slot = *std::min_element(givenUp.begin(), givenUp.end(), [](const GivenUp &a, const GivenUp &b) { return a.seconds < b.seconds; });
+	slot = {chase.at, kForgetSeconds};
+	chase = {};
+}
+
 void AutoplayBot::Decide()
 {
 	++decisions;
@@ -363,7 +400,9 @@ void AutoplayBot::Decide()
 		regroupLeft = 0.4f;
 	}
 
+	ForgetUnreachablePickups();
 	Steer steer = ChooseSteer(centre, zombies, pickups, doorways, home);
+	NoteChase(centre, steer);
 	engine::Vec2 direction = AvoidWalls(centre, steer.direction);
 	if(direction.x == 0.f && direction.y == 0.f)
 	{

@@ -4,6 +4,7 @@
 #include "engine/core/Vec.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,10 @@ private:
 	void Look(engine::Vec2 centre);
 	engine::Vec2 AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const;
 	void UseItems();
+	// Drops the pickups given up on from what the bot sees, and gives up on the one it
+	// walks at when that brings it no closer.
+	void ForgetUnreachablePickups();
+	void NoteChase(engine::Vec2 centre, const Steer &steer);
 
 	std::unique_ptr<engine::InputInjector> inputStorage;
 	engine::InputInjector *input = nullptr;
@@ -111,6 +116,20 @@ private:
 	std::vector<engine::Vec2> pickups;
 	std::vector<engine::Vec2> doorways;
 	std::optional<engine::Vec2> home;
+	// The pickup walked at, the nearest the squad came to it and the seconds since then.
+	struct Chase {
+		engine::Vec2 at;
+		float best = 0.f;
+		float seconds = 0.f;
+	};
+	struct GivenUp {
+		engine::Vec2 at;
+		float seconds = 0.f;   // left before it is tried again
+	};
+	static constexpr float kGiveUpSeconds = 3.f;
+	static constexpr float kForgetSeconds = 30.f;
+	Chase chase;
+	std::array<GivenUp, 8> givenUp{};
 };
 
 } // namespace game
