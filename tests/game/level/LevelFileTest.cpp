@@ -85,12 +85,13 @@ TEST(LevelFileTest, ReadsEveryRecordOfAValidLevel)
 	EXPECT_EQ(game::LevelFile::ResourcePath(3), "Levels/Level_3");
 }
 
-// Four thin walls boxing in the point (x, y), leaving it outside every wall.
+// Four thin walls boxing in the point (x, y) with room for a member to stand on it.
 void SealAround(Json &level, float x, float y)
 {
-	const float near = 0.3f, far = 0.4f;
-	const float boxes[4][4] = {{x - far, y - far, x + far, y - near}, {x - far, y + near, x + far, y + far},
-		{x - far, y - far, x - near, y + far}, {x + near, y - far, x + far, y + far}};
+	const float side = 0.8f, below = 0.8f, above = 1.9f, thick = 0.1f;
+	const float boxes[4][4] = {{x - side - thick, y - below - thick, x + side + thick, y - below},
+		{x - side - thick, y + above, x + side + thick, y + above + thick},
+		{x - side - thick, y - below, x - side, y + above}, {x + side, y - below, x + side + thick, y + above}};
 	for(const auto &b : boxes)
 		level["walls"].push_back(Json{{"min", Json::array({b[0], b[1]})}, {"max", Json::array({b[2], b[3]})}});
 }
@@ -213,7 +214,11 @@ TEST(LevelFileTest, ValidatorRejectsLevelsThatCannotBeWonOrPointOutside)
 			"Levels/Test.json: rooms[1].listWaveInfo: the wave list is empty, so the room can never be cleared"},
 		{"zombie hole sealed off", [](Json &j) { SealAround(j, 18, 2); },
 			"Levels/Test.json: phaseManager.listGroundSpawnZombie[0].position: zombies coming out here cannot reach the squad"},
-		{"teammate drop sealed off", [](Json &j) { SealAround(j, 4, 5); },
+		{"teammate drop sealed off",
+			[](Json &j) {
+				j["phaseManager"]["listPosSpawnTeamate"][1] = Json::array({5.5, 4});
+				SealAround(j, 5.5, 4);
+			},
 			"Levels/Test.json: phaseManager.listPosSpawnTeamate[1]: the squad cannot walk to this teammate drop"},
 	};
 	for(const BadCase &c : cases)
