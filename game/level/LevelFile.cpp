@@ -644,9 +644,9 @@ private:
 			}
 	}
 
-	// A pickup is taken by a member standing on it: the member's body, which rises from
-	// its feet, must fit there, so a point set under a table or against a wall is out of
-	// reach even when the floor around it is open.
+	// A pickup is taken by a member standing on it: the member's feet, which are what
+	// meets the walls, must fit there, so a point set into a table's or a wall's edge is
+	// out of reach even when the floor around it is open.
 	void CheckPointsReached(std::string_view key, const std::vector<engine::Vec2> &points, std::string_view message)
 	{
 		Scope scope(errors, key);
@@ -672,9 +672,9 @@ private:
 		}
 	}
 
-	// A squad member's body: its width and its height above its feet.
-	static constexpr float kBodyHalfWidth = 0.35f;
-	static constexpr float kBodyHeight = 1.6f;
+	// A squad member's footprint on the floor: half its width and its depth.
+	static constexpr float kBodyHalfWidth = 0.3f;
+	static constexpr float kBodyHeight = 0.6f;
 
 	int CellOf(engine::Vec2 p) const
 	{

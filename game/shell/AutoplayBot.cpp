@@ -13,6 +13,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/input/InputInjector.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -76,6 +77,7 @@ AutoplayBot::AutoplayBot()
 	zombies.reserve(kReservedSight);
 	pickups.reserve(kReservedSight);
 	doorways.reserve(kReservedSight);
+	route.reserve(kReservedSight);
 }
 AutoplayBot::~AutoplayBot() = default;
 
@@ -106,7 +108,7 @@ AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vect
 
 	if(const engine::Vec2 *pickup = Nearest(centre, pickups))
 		if(Distance(centre, *pickup) > 0.3f)
-			return {engine::SafeNormalize(*pickup - centre), "pickup"};
+			return {engine::SafeNormalize(*pickup - centre), "pickup", *pickup};
 
 	if(const engine::Vec2 *zombie = Nearest(centre, zombies))
 	{
@@ -114,11 +116,11 @@ AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vect
 		// Close enough to shoot: stand and let the squad fire.
 		if(d <= kFightDistance)
 			return {{}, "fight"};
-		return {engine::SafeNormalize(*zombie - centre), "approach"};
+		return {engine::SafeNormalize(*zombie - centre), "approach", *zombie};
 	}
 
 	if(const engine::Vec2 *door = Nearest(centre, doorways))
-		return {engine::SafeNormalize(*door - centre), "doorway"};
+		return {engine::SafeNormalize(*door - centre), "doorway", *door};
 	return {{}, "wait"};
 }
 
@@ -283,6 +285,28 @@ engine::Vec2 AutoplayBot::AvoidWalls(engine::Vec2 centre, engine::Vec2 direction
 	return Rotate(direction, 180.f);
 }
 
+bool AutoplayBot::InSight(engine::Vec2 centre, engine::Vec2 target) const
+{
+	const engine::LayerMask walls = engine::LayerMask::Layer(engine::Layers::NameToLayer("Wall"));
+	return !physics || !physics->Raycast(centre, engine::SafeNormalize(target - centre), Distance(centre, target), walls, false);
+}
+
+engine::Vec2 AutoplayBot::RouteTo(engine::Vec2 centre, engine::Vec2 target)
+{
+	// Straight at what is in plain sight; round the walls, as a player who knows the map
+	// would walk, to what lies behind them.
+	const engine::Vec2 straight = engine::SafeNormalize(target - centre);
+	if(InSight(centre, target))
+		return straight;
+	engine::NavSystem *nav = Owner().GetScene().GetEngine().FindSystem<engine::NavSystem>();
+	if(!nav || !nav->FindPath(centre, target, route))
+		return straight;
+	for(const engine::Vec2 &waypoint : route)
+		if(Distance(centre, waypoint) > 0.5f)
+			return engine::SafeNormalize(waypoint - centre);
+	return straight;
+}
+
 void AutoplayBot::UseItems()
 {
 	ZombieModeManager *level = ZombieModeManager::TryGet();
@@ -403,6 +427,12 @@ void AutoplayBot::Decide()
 	ForgetUnreachablePickups();
 	Steer steer = ChooseSteer(centre, zombies, pickups, doorways, home);
 	NoteChase(centre, steer);
+	// The squad cannot shoot through a wall: a fight on its other side is walked round to.
+	if(std::string_view(steer.reason) == "fight")
+		if(const engine::Vec2 *zombie = Nearest(centre, zombies); zombie && !InSight(centre, *zombie))
+			steer = {engine::SafeNormalize(*zombie - centre), "approach", *zombie};
+	if(steer.target)
+		steer.direction = RouteTo(centre, *steer.target);
 	engine::Vec2 direction = AvoidWalls(centre, steer.direction);
 	if(direction.x == 0.f && direction.y == 0.f)
 	{

@@ -31,6 +31,7 @@ public:
 	struct Steer {
 		engine::Vec2 direction;   // zero: release the stick
 		const char *reason = "";
+		std::optional<engine::Vec2> target;   // where it walks to, when it walks somewhere
 	};
 
 	AutoplayBot();
@@ -89,6 +90,9 @@ private:
 	void Look(engine::Vec2 centre);
 	engine::Vec2 AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const;
 	void UseItems();
+	// The way to target: straight when no wall is between, else along the path grid.
+	engine::Vec2 RouteTo(engine::Vec2 centre, engine::Vec2 target);
+	bool InSight(engine::Vec2 centre, engine::Vec2 target) const;
 	// Drops the pickups given up on from what the bot sees, and gives up on the one it
 	// walks at when that brings it no closer.
 	void ForgetUnreachablePickups();
@@ -115,6 +119,7 @@ private:
 	std::vector<engine::Vec2> zombies;
 	std::vector<engine::Vec2> pickups;
 	std::vector<engine::Vec2> doorways;
+	std::vector<engine::Vec2> route;
 	std::optional<engine::Vec2> home;
 	// The pickup walked at, the nearest the squad came to it and the seconds since then.
 	struct Chase {

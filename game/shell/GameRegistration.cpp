@@ -73,9 +73,11 @@ void Register(engine::Engine &engine)
 			physics->SetCollisionEvents("Character", other, false);
 		for(const char *other : {"Character", "Wall", "EnemyAttack"})
 			physics->SetLayerCollision("EnemyAttack", other, false);
-		// A zombie meets the walls with its feet only: its drawn height stands over the
-		// floor behind it, so a tall body is not held on a wall it only overlaps on screen.
+		// Zombies and squad members meet the walls with their feet only: a body's drawn
+		// height stands over the floor behind it, so it is not held on a wall it only
+		// overlaps on screen.
 		physics->SetLayerCollision("Character", "Wall", false);
+		physics->SetLayerCollision("CharacterMain", "Wall", false);
 		for(const char *other : {"Default", "Item", "Effect", "PlayerShot", "EnemyAttack", "Area", "Character", "CharacterMain", "Feet"})
 			physics->SetLayerCollision("Feet", other, false);
 		physics->SetCollisionEvents("Feet", "Wall", false);
