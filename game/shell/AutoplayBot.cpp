@@ -223,7 +223,8 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		const engine::Vec2 at = object->GetTransform().Position().XY();
 		if(const ZombieBase *zombie = object->GetComponentInParent<ZombieBase>())
 		{
-			if(!zombie->isDead && !collider->IsTrigger())
+			// One zombie once: its body, not the feet it walks on.
+			if(!zombie->isDead && !collider->IsTrigger() && collider->Owner().Name() != "Feet")
 				zombies.push_back(at);
 		}
 		else if(collider->IsTrigger() && object->GetComponent<ItemIngameControllerBase>())
@@ -289,6 +290,13 @@ bool AutoplayBot::InSight(engine::Vec2 centre, engine::Vec2 target) const
 {
 	const engine::LayerMask walls = engine::LayerMask::Layer(engine::Layers::NameToLayer("Wall"));
 	return !physics || !physics->Raycast(centre, engine::SafeNormalize(target - centre), Distance(centre, target), walls, false);
+}
+
+bool AutoplayBot::ShotClear(engine::Vec2 centre, engine::Vec2 target) const
+{
+	// The squad fires from chest height: a member standing just under a wall fires into it.
+	const engine::Vec2 chest{0.f, kChestHeight};
+	return InSight(centre, target) && InSight(centre, centre + chest) && InSight(centre + chest, target + chest);
 }
 
 engine::Vec2 AutoplayBot::RouteTo(engine::Vec2 centre, engine::Vec2 target)
@@ -429,7 +437,7 @@ void AutoplayBot::Decide()
 	NoteChase(centre, steer);
 	// The squad cannot shoot through a wall: a fight on its other side is walked round to.
 	if(std::string_view(steer.reason) == "fight")
-		if(const engine::Vec2 *zombie = Nearest(centre, zombies); zombie && !InSight(centre, *zombie))
+		if(const engine::Vec2 *zombie = Nearest(centre, zombies); zombie && !ShotClear(centre, *zombie))
 			steer = {engine::SafeNormalize(*zombie - centre), "approach", *zombie};
 	if(steer.target)
 		steer.direction = RouteTo(centre, *steer.target);

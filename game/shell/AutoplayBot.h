@@ -93,6 +93,10 @@ private:
 	// The way to target: straight when no wall is between, else along the path grid.
 	engine::Vec2 RouteTo(engine::Vec2 centre, engine::Vec2 target);
 	bool InSight(engine::Vec2 centre, engine::Vec2 target) const;
+	// Whether the squad's shots from centre reach target (no wall at the feet, above
+	// them or in between at the height the shots fly).
+	bool ShotClear(engine::Vec2 centre, engine::Vec2 target) const;
+	static constexpr float kChestHeight = 1.f;
 	// Drops the pickups given up on from what the bot sees, and gives up on the one it
 	// walks at when that brings it no closer.
 	void ForgetUnreachablePickups();
