@@ -380,9 +380,40 @@ void AutoplayBot::NoteChase(engine::Vec2 centre, const Steer &steer)
 	chase.seconds += kDecisionSeconds;
 	if(chase.seconds < kGiveUpSeconds)
 		return;
-	GivenUp &slot = *std::min_element(givenUp.begin(), givenUp.end(), [](const GivenUp &a, const GivenUp &b) { return a.seconds < b.seconds; });
-	slot = {chase.at, kForgetSeconds};
+	GiveUp(chase.at);
 	chase = {};
+}
+
+void AutoplayBot::NoteTouched(engine::Vec2 centre)
+{
+	// Walked over and still there: a pickup that cannot be taken now (an item for a slot
+	// that is full) is left, as a player leaves it.
+	for(const engine::Vec2 &p : pickups)
+	{
+		if(Distance(centre, p) > kTouchDistance)
+			continue;
+		GivenUp *spot = nullptr;
+		for(GivenUp &s : touched)
+			if(s.seconds > 0.f && Distance(s.at, p) < 0.5f)
+				spot = &s;
+		if(!spot)
+		{
+			spot = &*std::min_element(touched.begin(), touched.end(), [](const GivenUp &a, const GivenUp &b) { return a.seconds < b.seconds; });
+			*spot = {p, 0.f};
+		}
+		spot->seconds += kDecisionSeconds;
+		if(spot->seconds >= kTouchedSeconds)
+		{
+			GiveUp(p);
+			*spot = {};
+		}
+	}
+}
+
+void AutoplayBot::GiveUp(engine::Vec2 pickup)
+{
+	GivenUp &slot = *std::min_element(givenUp.begin(), givenUp.end(), [](const GivenUp &a, const GivenUp &b) { return a.seconds < b.seconds; });
+	slot = {pickup, kForgetSeconds};
 }
 
 void AutoplayBot::Decide()
@@ -432,6 +463,7 @@ void AutoplayBot::Decide()
 		regroupLeft = 0.4f;
 	}
 
+	NoteTouched(centre);
 	ForgetUnreachablePickups();
 	Steer steer = ChooseSteer(centre, zombies, pickups, doorways, home);
 	NoteChase(centre, steer);

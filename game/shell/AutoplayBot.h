@@ -101,6 +101,8 @@ private:
 	// walks at when that brings it no closer.
 	void ForgetUnreachablePickups();
 	void NoteChase(engine::Vec2 centre, const Steer &steer);
+	void NoteTouched(engine::Vec2 centre);
+	void GiveUp(engine::Vec2 pickup);
 
 	std::unique_ptr<engine::InputInjector> inputStorage;
 	engine::InputInjector *input = nullptr;
@@ -137,8 +139,11 @@ private:
 	};
 	static constexpr float kGiveUpSeconds = 3.f;
 	static constexpr float kForgetSeconds = 30.f;
+	static constexpr float kTouchDistance = 0.6f;
+	static constexpr float kTouchedSeconds = 1.f;
 	Chase chase;
 	std::array<GivenUp, 8> givenUp{};
+	std::array<GivenUp, 8> touched{};   // seconds the squad has stood on each pickup
 };
 
 } // namespace game
