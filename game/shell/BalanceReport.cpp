@@ -115,6 +115,10 @@ std::optional<RosterVisit> VisitRoster(const engine::Settings &settings, const s
 
 void BalanceReport::Row::Add(const HeadlessRun::Summary &summary)
 {
+	// A run that never ended is a fault to look into: its line says how to replay it.
+	if(summary.result == "timeout")
+		engine::Log::Warning("balance: level " + std::to_string(level) + " seed " + std::to_string(summary.seed)
+			+ " did not end: " + summary.ToJsonLine());
 	++runs;
 	seconds.push_back(summary.seconds);
 	wins += summary.result == "win" ? 1 : 0;
