@@ -260,7 +260,7 @@ TEST(LevelFileTest, ShippedLevelsReadValidateAndFollowTheSequence)
 	const std::string previous = engine::Resources::Root();
 	engine::Resources::SetRoot(SQUADFALL_TEST_ASSETS);
 	int dark = 0;
-	int64_t previousKills = 0;
+	int64_t previousBosses = 0;
 	for(int number = 1; number <= 9; ++number)
 	{
 		const auto result = game::LevelFile::ReadAsset(number);
@@ -274,14 +274,21 @@ TEST(LevelFileTest, ShippedLevelsReadValidateAndFollowTheSequence)
 		EXPECT_GE(level.rooms.size(), 2u) << "level " << number;
 		if(bonus)
 			continue;
-		// Every other level ends with a boss in its last room and needs more kills than the one before.
+		// Every other level ends with a boss in its last room, where it is won, and meets
+		// at least as many bosses as the one before; its length is held to a few minutes,
+		// so it grows harder by its zombies and bosses rather than by ever more kills.
 		EXPECT_FALSE(level.rooms.back().listBossInfor.empty()) << "level " << number;
 		int64_t kills = 0;
+		int64_t bosses = 0;
 		for(const game::RoomInfo &room : level.rooms)
+		{
+			bosses += static_cast<int64_t>(room.listBossInfor.size());
 			for(const game::WaveInfo &wave : room.listWaveInfo)
 				kills += wave.zombieEndWave;
-		EXPECT_GT(kills, previousKills) << "level " << number;
-		previousKills = kills;
+		}
+		EXPECT_GE(kills, 20) << "level " << number;
+		EXPECT_GE(bosses, previousBosses) << "level " << number;
+		previousBosses = bosses;
 	}
 	EXPECT_GE(dark, 2);
 	engine::Resources::SetRoot(previous);
