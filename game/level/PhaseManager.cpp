@@ -79,6 +79,8 @@ void PhaseManager::OnStart()
 			if(room)
 				room->isEasyRoom = true;
 	BuildAreaGrid();
+	// A batch's candidate points are at most all of them: the list never grows in play.
+	candidates.reserve(listGroundSpawnZombie.size());
 	if(TutorialFinished())
 		StartRoutine("Idle", IdleZombieRoutine());
 	StartRoutine("Rescan", RescanRoutine(kRescanDelay));
