@@ -218,6 +218,11 @@ void PhaseManager::RoomCheckWin()
 	}
 	if(RoomController *room = CurrentRoom())
 		room->WinChecking();
+	// The level is won in its last room: one cleared while the squad was down (its Win
+	// came while the level stood lost) wins now, whichever room the squad stands in.
+	RoomController *last = listRoomOfMap.empty() ? nullptr : listRoomOfMap.back();
+	if(last && last != CurrentRoom())
+		last->WinChecking();
 }
 
 void PhaseManager::ActiveNextMission()

@@ -108,7 +108,8 @@ public:
 	bool ShowWayToNextRoom();
 	// The doorways of the level (the loader sets them).
 	std::vector<TriggerPlayerMoveNextRoomController *> listRoomTrigger;
-	// The active room's win check; in a bonus level whose time is up it posts Win.
+	// The active room's win check and the last room's (where the level is won); in a bonus
+	// level whose time is up it posts Win.
 	void RoomCheckWin();
 	// The next mission of the active room, dropping the finished one.
 	void ActiveNextMission();
