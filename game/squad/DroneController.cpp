@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/ZombieModeManager.h"
 #include "game/items/ItemLevelLinks.h"
 #include "game/squad/CharacterAudioController.h"
 #include "game/squad/CharacterShot.h"
@@ -22,6 +23,17 @@
 namespace game {
 
 PoolingManager *DroneController::Pool() { return PoolingManager::TryGet(); }
+
+engine::GameObject *DroneController::SquadLeader()
+{
+	const ZombieModeManager *level = ZombieModeManager::TryGet();
+	if(!level)
+		return nullptr;
+	for(engine::Transform *member : level->listCharacterAliveTrans)
+		if(member)
+			return &member->Owner();
+	return nullptr;
+}
 
 void DroneController::OnCreate()
 {
@@ -174,6 +186,9 @@ void DroneController::Shoot()
 
 void DroneController::OnFixedUpdate(float step)
 {
+	const CharacterZombieBase *member = characterZombieBase.Live();
+	if(followSquad && (!transFollow.Live() || (member && member->isDead)))
+		SetCharacterFollow(SquadLeader());
 	const engine::GameObject *follow = transFollow.Live();
 	if(!myBody || !follow)
 		return;

@@ -67,6 +67,8 @@ public:
 	float maxTimeUseSkillLaserBeam = 5.f;
 	int32_t dameLaserBeam = 50;
 	bool isLaserBeamCrit = false;
+	// Set by the level: with nothing (alive) to follow, the drone takes the squad's first member.
+	bool followSquad = false;
 
 	void SetCharacterFollow(engine::GameObject *follow);
 	void SetDame(int32_t value) { dame = value; }
@@ -91,6 +93,8 @@ protected:
 
 private:
 	static PoolingManager *Pool();
+	// The first member of the squad alive now, or null.
+	static engine::GameObject *SquadLeader();
 
 	void SpawnLasers();
 	engine::Routine SkillLoop();

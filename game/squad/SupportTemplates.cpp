@@ -71,6 +71,9 @@ engine::Colour RangeColour(TypeTurret type)
 void BuildTurret(engine::GameObject &root, TypeTurret type)
 {
 	root.SetLayer(LayerOf("Area"));
+	// A trigger meets every kind of body only on a dynamic one; all its shapes are sensors,
+	// so nothing pushes it.
+	root.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic).SetFixedRotation(true);
 	auto &wake = root.AddComponent<engine::CircleCollider2D>(kTurretWakeRadius);
 	wake.SetTrigger(true);
 	engine::GameObject &range = Child(root, "DisplayRange");
