@@ -101,7 +101,7 @@ const engine::SkeletonData *SupportRigs::Drone()
 	p.primary = engine::Colour::Rgb(92, 110, 130);
 	p.secondary = engine::Colour::Rgb(200, 210, 220);
 	p.eye = engine::Colour::Rgb(255, 80, 70);
-	static const std::optional<engine::SkeletonData> rig = Build("drone", engine::MechanicalKind::Drone, 1.4f, p, clips);
+	static const std::optional<engine::SkeletonData> rig = Build("drone", engine::MechanicalKind::Drone, 1.0f, p, clips);
 	return rig ? &*rig : nullptr;
 }
 

@@ -30,7 +30,7 @@ namespace game {
 namespace {
 
 // How far a turret reaches out to a squad member that comes by, and the beam tip's harm.
-constexpr float kTurretWakeRadius = 2.6f;
+constexpr float kTurretWakeRadius = 4.f;
 constexpr int64_t kBeamTipDame = 40;
 constexpr float kBeamTipRadius = 0.45f;
 
@@ -77,7 +77,8 @@ void BuildTurret(engine::GameObject &root, TypeTurret type)
 	auto &wake = root.AddComponent<engine::CircleCollider2D>(kTurretWakeRadius);
 	wake.SetTrigger(true);
 	engine::GameObject &range = Child(root, "DisplayRange");
-	Shape(range, engine::ShapeKind::Ring, {kTurretWakeRadius * 2.f, kTurretWakeRadius * 2.f}, RangeColour(type), "Decor")
+	Shape(range, engine::ShapeKind::Disc, {kTurretWakeRadius * 2.f, kTurretWakeRadius * 2.f}, RangeColour(type).WithAlpha(0.16f),
+		"Decor")
 		.SetOrderInLayer(5);
 	Shape(Child(root, "Shadow", {0.f, 0.05f}), engine::ShapeKind::Ellipse, {1.9f, 0.6f}, engine::Colour(0.f, 0.f, 0.f, 0.28f),
 		"Decor")

@@ -78,6 +78,8 @@ void TurretController::OnStart()
 		circleTriggerCollider->SetEnabled(true);
 	if(displayRangeObj)
 		displayRangeObj->SetActive(true);
+	if(followTargetTrans)
+		followTargetTrans->Owner().SetActive(false);
 	nameBullet = Shifted(NamePrefabPool::TurretBulletNormal, typeTurret);
 	nameBulletMuzzleFlash = Shifted(NamePrefabPool::TurretBulletNormalMuzzleFlash, typeTurret);
 	nameBulletHit = Shifted(NamePrefabPool::TurretBulletNormalHit, typeTurret);
@@ -124,6 +126,8 @@ void TurretController::Transformed()
 	isActive = true;
 	isShoot = true;
 	searchTimer = 0.f;
+	if(followTargetTrans)
+		followTargetTrans->Owner().SetActive(true);
 }
 
 void TurretController::FindEnemy()
