@@ -137,6 +137,19 @@ TEST_F(SupportUnitsTest, ATurretSleepsUntilAMemberComesThenUnfoldsSearchesFiresA
 	EXPECT_EQ(w.world.ErrorCount(), 0);
 }
 
+TEST_F(SupportUnitsTest, ATurretWhoseUnfoldingClipIsMissingStillWakes)
+{
+	TurretController &turret = Turret(TypeTurret::Flame, {0.f, 0.f});
+	turret.nameAnimForm2 = "no_such_clip";
+	turret.Activate();
+	turret.Activate();
+	EXPECT_TRUE(turret.isWaitingActive);
+	w.world.Step(3);
+	EXPECT_TRUE(turret.isActive) << "a missing clip completes once";
+	EXPECT_EQ(turret.nameBullet, NamePrefabPool::TurretBulletFlame);
+	EXPECT_EQ(turret.nameBulletHit, NamePrefabPool::TurretBulletFlameHit);
+}
+
 TEST_F(SupportUnitsTest, TurretsAndDronesDoNotSeeThroughWallsAndTakeTheNearestTheySee)
 {
 	TurretController &turret = Turret(TypeTurret::Normal, {0.f, 0.f});
