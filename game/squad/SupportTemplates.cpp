@@ -77,12 +77,15 @@ void BuildTurret(engine::GameObject &root, TypeTurret type)
 	auto &wake = root.AddComponent<engine::CircleCollider2D>(kTurretWakeRadius);
 	wake.SetTrigger(true);
 	engine::GameObject &range = Child(root, "DisplayRange");
-	Shape(range, engine::ShapeKind::Disc, {kTurretWakeRadius * 2.f, kTurretWakeRadius * 2.f}, RangeColour(type).WithAlpha(0.16f),
+	Shape(range, engine::ShapeKind::Disc, {kTurretWakeRadius * 2.f, kTurretWakeRadius * 2.f}, RangeColour(type).WithAlpha(0.2f),
 		"Decor")
-		.SetOrderInLayer(5);
+		.SetOrderInLayer(900);
+	Shape(Child(range, "Edge"), engine::ShapeKind::Ring, {kTurretWakeRadius * 2.f, kTurretWakeRadius * 2.f},
+		RangeColour(type).WithAlpha(0.7f), "Decor")
+		.SetOrderInLayer(901);
 	Shape(Child(root, "Shadow", {0.f, 0.05f}), engine::ShapeKind::Ellipse, {1.9f, 0.6f}, engine::Colour(0.f, 0.f, 0.f, 0.28f),
 		"Decor")
-		.SetOrderInLayer(6);
+		.SetOrderInLayer(902);
 	engine::GameObject &mesh = Child(root, "Skeleton");
 	if(const engine::SkeletonData *rig = SupportRigs::Turret(type))
 		mesh.AddComponent<engine::SkeletonRenderer>(*rig).SetSortingLayer("Character");
