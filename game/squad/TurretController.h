@@ -35,7 +35,7 @@ enum class TypeTurret : int32_t { Normal = 0, Slow = 1, Flame = 2 };
 // a revive resumes it. Lives on the turret's object for the level's life.
 class TurretController : public engine::Component {
 public:
-	// Seconds of the aim marker's chase per unit and the lift of a zombie's aim point.
+	// The aim marker's chase in units per second, and the lift of a zombie's aim point.
 	static constexpr float kAimSpeed = 500.f;
 	static constexpr float kAimLift = 1.f;
 
