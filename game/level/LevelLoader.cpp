@@ -108,25 +108,6 @@ std::vector<engine::Transform *> PlacePoints(engine::Scene &scene, engine::GameO
 	return out;
 }
 
-// The breakable props are the pickups' templates; a level built without them still
-// shows where they stand, tagged as the squad's shots expect.
-void BuildProp(engine::Scene &scene, engine::GameObject &parent, const PropInfo &prop, size_t index)
-{
-	const bool crate = prop.kind == "Crate";
-	const std::string path = crate ? LevelLoader::kCrateTemplate : LevelLoader::kBarrelTemplate;
-	engine::Templates &templates = scene.GetEngine().GetTemplates();
-	if(templates.HasTemplate(path))
-	{
-		engine::SpawnArgs args;
-		args.parent = &parent;
-		args.position = engine::Vec3(prop.position, 0.f);
-		templates.Instantiate(path, args);
-		return;
-	}
-	engine::GameObject &object = Place(scene, parent, prop.kind + "_" + std::to_string(index), prop.position);
-	object.SetTag(crate ? "WoodBoxBuff" : "DynamiteBox");
-}
-
 // An allied turret or drone from its template; a level built without the templates
 // (tests of other parts) goes without it.
 void BuildSupportUnit(engine::Scene &scene, engine::GameObject &parent, const SupportUnitInfo &unit)
@@ -147,6 +128,25 @@ void BuildSupportUnit(engine::Scene &scene, engine::GameObject &parent, const Su
 	engine::GameObject *object = templates.Instantiate(path, args);
 	if(DroneController *drone = object ? object->GetComponent<DroneController>() : nullptr)
 		drone->followSquad = unit.followSquad;
+}
+
+// The breakable props are the pickups' templates; a level built without them still
+// shows where they stand, tagged as the squad's shots expect.
+void BuildProp(engine::Scene &scene, engine::GameObject &parent, const PropInfo &prop, size_t index)
+{
+	const bool crate = prop.kind == "Crate";
+	const std::string path = crate ? LevelLoader::kCrateTemplate : LevelLoader::kBarrelTemplate;
+	engine::Templates &templates = scene.GetEngine().GetTemplates();
+	if(templates.HasTemplate(path))
+	{
+		engine::SpawnArgs args;
+		args.parent = &parent;
+		args.position = engine::Vec3(prop.position, 0.f);
+		templates.Instantiate(path, args);
+		return;
+	}
+	engine::GameObject &object = Place(scene, parent, prop.kind + "_" + std::to_string(index), prop.position);
+	object.SetTag(crate ? "WoodBoxBuff" : "DynamiteBox");
 }
 
 void BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelData &level)
@@ -224,12 +224,12 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 		const engine::Rect &area = level.darkCovers[i].area;
 		LevelTemplates::BuildDarkCover(Place(scene, covers, "DarkCover_" + std::to_string(i), area.Centre()), {area.Width(), area.Height()});
 	}
-	engine::GameObject &props = scene.CreateObject("Props", &root);
-	for(size_t i = 0; i < level.props.size(); ++i)
-		BuildProp(scene, props, level.props[i], i);
 	engine::GameObject &support = scene.CreateObject("SupportUnits", &root);
 	for(const SupportUnitInfo &unit : level.supportUnits)
 		BuildSupportUnit(scene, support, unit);
+	engine::GameObject &props = scene.CreateObject("Props", &root);
+	for(size_t i = 0; i < level.props.size(); ++i)
+		BuildProp(scene, props, level.props[i], i);
 	BuildSpawner(scene, root, level);
 
 	// The grid reads the level's own outlines rather than the physics world, so the scan
