@@ -123,6 +123,10 @@ void ZombieBase::OnCreate()
 {
 	CreateCommon();
 	RegisterEvents();
+	// A zombie carries few effects at once (a burn, a poison, a freeze): room for them is
+	// made with the pooled zombie, not at its first hit in play.
+	for(auto *list : {&debuffs, &newDebuffs, &expriedDebuffs})
+		list->reserve(8);
 }
 
 void ZombieBase::RegisterEvents()

@@ -208,6 +208,20 @@ bool ReadProp(const Json &object, PropInfo &out, DataErrors &errors)
 	return ok;
 }
 
+bool ReadSupportUnit(const Json &object, SupportUnitInfo &out, DataErrors &errors)
+{
+	bool ok = ReadField(object, "kind", out.kind, errors);
+	if(ok && out.kind != "TurretNormal" && out.kind != "TurretSlow" && out.kind != "TurretFlame" && out.kind != "Drone")
+	{
+		DataErrors::Scope scope(errors, "kind");
+		errors.Report("\"" + out.kind + "\" is not TurretNormal, TurretSlow, TurretFlame or Drone");
+		ok = false;
+	}
+	ok &= ReadVec2Field(object, "position", out.position, errors, true);
+	ok &= Optional(object, "followSquad", out.followSquad, errors);
+	return ok;
+}
+
 bool ReadSpawnPoint(const Json &object, GroundSpawnPoint &out, DataErrors &errors)
 {
 	bool ok = ReadVec2Field(object, "position", out.position, errors, true);
@@ -285,6 +299,7 @@ bool ReadLevel(const Json &object, LevelData &out, DataErrors &errors)
 	ok &= Optional(object, "roomTriggers", out.roomTriggers, errors, ReadTrigger);
 	ok &= Optional(object, "darkCovers", out.darkCovers, errors, ReadCover);
 	ok &= Optional(object, "props", out.props, errors, ReadProp);
+	ok &= Optional(object, "supportUnits", out.supportUnits, errors, ReadSupportUnit);
 	ok &= ReadField(object, "phaseManager", out.phaseManager, errors, ReadPhase);
 	return ok;
 }
@@ -607,12 +622,21 @@ private:
 				CheckArea(level.darkCovers[i].area);
 			}
 		}
-		Scope scope(errors, "props");
-		for(size_t i = 0; i < level.props.size(); ++i)
+		{
+			Scope scope(errors, "props");
+			for(size_t i = 0; i < level.props.size(); ++i)
+			{
+				Scope item(errors, i);
+				Scope position(errors, "position");
+				CheckPoint(level.props[i].position);
+			}
+		}
+		Scope units(errors, "supportUnits");
+		for(size_t i = 0; i < level.supportUnits.size(); ++i)
 		{
 			Scope item(errors, i);
 			Scope position(errors, "position");
-			CheckPoint(level.props[i].position);
+			CheckPoint(level.supportUnits[i].position);
 		}
 	}
 

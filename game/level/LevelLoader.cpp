@@ -17,7 +17,10 @@
 #include "game/level/RoomController.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
+#include "game/squad/DroneController.h"
 #include "game/squad/SetOrderLayerSpriteWithPos.h"
+#include "game/squad/SupportTemplates.h"
+#include "game/squad/TurretController.h"
 
 namespace game {
 
@@ -103,6 +106,28 @@ std::vector<engine::Transform *> PlacePoints(engine::Scene &scene, engine::GameO
 	for(size_t i = 0; i < points.size(); ++i)
 		out.push_back(&Place(scene, group, name + "_" + std::to_string(i), points[i]).GetTransform());
 	return out;
+}
+
+// An allied turret or drone from its template; a level built without the templates
+// (tests of other parts) goes without it.
+void BuildSupportUnit(engine::Scene &scene, engine::GameObject &parent, const SupportUnitInfo &unit)
+{
+	std::string path = std::string(SupportTemplates::kDronePath);
+	if(unit.kind == "TurretNormal")
+		path = SupportTemplates::TurretPath(TypeTurret::Normal);
+	else if(unit.kind == "TurretSlow")
+		path = SupportTemplates::TurretPath(TypeTurret::Slow);
+	else if(unit.kind == "TurretFlame")
+		path = SupportTemplates::TurretPath(TypeTurret::Flame);
+	engine::Templates &templates = scene.GetEngine().GetTemplates();
+	if(!templates.HasTemplate(path))
+		return;
+	engine::SpawnArgs args;
+	args.parent = &parent;
+	args.position = engine::Vec3(unit.position, 0.f);
+	engine::GameObject *object = templates.Instantiate(path, args);
+	if(DroneController *drone = object ? object->GetComponent<DroneController>() : nullptr)
+		drone->followSquad = unit.followSquad;
 }
 
 // The breakable props are the pickups' templates; a level built without them still
@@ -204,6 +229,9 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 		const engine::Rect &area = level.darkCovers[i].area;
 		LevelTemplates::BuildDarkCover(Place(scene, covers, "DarkCover_" + std::to_string(i), area.Centre()), {area.Width(), area.Height()});
 	}
+	engine::GameObject &support = scene.CreateObject("SupportUnits", &root);
+	for(const SupportUnitInfo &unit : level.supportUnits)
+		BuildSupportUnit(scene, support, unit);
 	engine::GameObject &props = scene.CreateObject("Props", &root);
 	for(size_t i = 0; i < level.props.size(); ++i)
 		BuildProp(scene, props, level.props[i], i);

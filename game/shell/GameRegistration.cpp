@@ -14,6 +14,7 @@
 #include "game/items/ItemTemplates.h"
 #include "game/rewards/RewardScreenTemplates.h"
 #include "game/squad/SquadTemplates.h"
+#include "game/squad/SupportTemplates.h"
 #include "game/squad/CharacterTemplates.h"
 #include "game/store/StoreTemplates.h"
 #include "game/squad/RigLibrary.h"
@@ -110,6 +111,7 @@ void Register(engine::Engine &engine)
 	LevelTemplates::Register(engine);
 	RewardScreenTemplates::Register(engine);
 	SquadTemplates::Register(engine);
+	SupportTemplates::Register(engine);
 	ZombieTemplates::Register(engine);
 	engine.GetTemplates().RegisterTemplate(
 		std::string(GlobalUIInfo::UIDefaultPath) + std::string(GlobalUIInfo::SettingPopup),

@@ -317,6 +317,44 @@ void RegisterEffects(engine::Templates &templates)
 	Add(templates, K::SmokePuffFlash, [smoke](engine::GameObject &root) { Effect(root, smoke); });
 }
 
+// The allied machines' rounds: the turret kinds (plain, frost, fire, each with its flash
+// and splash) and the drone's rapid laser bolts; the slow and fire rounds carry their effect.
+void RegisterSupportRounds(engine::Templates &templates)
+{
+	using K = NamePrefabPool;
+	struct Round {
+		K bullet;
+		ShotLook look;
+		BulletEffect effect;
+		engine::Colour glow;
+	};
+	const std::array<Round, 4> rounds{{
+		{K::TurretBulletNormal, {engine::Colour::Rgb(255, 226, 120), {0.55f, 0.16f}}, BulletEffect::None,
+			engine::Colour::Rgb(255, 200, 90)},
+		{K::TurretBulletSlow, {engine::Colour::Rgb(150, 230, 255), {0.5f, 0.22f}, engine::ShapeKind::Ellipse},
+			BulletEffect::Slow, engine::Colour::Rgb(120, 210, 255)},
+		{K::TurretBulletFlame, {engine::Colour::Rgb(255, 128, 40), {0.55f, 0.24f}, engine::ShapeKind::Ellipse},
+			BulletEffect::Flame, engine::Colour::Rgb(255, 90, 20)},
+		{K::LaserDroneBullet, {engine::Colour::Rgb(255, 90, 140), {0.45f, 0.08f}, engine::ShapeKind::Rect},
+			BulletEffect::None, engine::Colour::Rgb(255, 80, 130)},
+	}};
+	for(const Round &round : rounds)
+	{
+		Add(templates, round.bullet, [round](engine::GameObject &root) {
+			Bullet(root, round.look);
+			root.GetComponent<BulletBase>()->bulletEffect = round.effect;
+		});
+		const engine::Colour fade{round.glow.r, round.glow.g, round.glow.b, 0.f};
+		const auto flash = Burst("support_flash", 0.08f, 6, 0.12f, 3.f, 40.f, 0.4f, round.look.colour, fade);
+		const auto splash = Burst("support_hit", 0.2f, 10, 0.3f, 4.f, 360.f, 0.22f, round.look.colour, fade);
+		const bool drone = round.bullet == K::LaserDroneBullet;
+		const K flashKind = drone ? K::LaserDroneFlash : static_cast<K>(static_cast<int>(round.bullet) + 1);
+		const K hitKind = drone ? K::LaserDroneImpact : static_cast<K>(static_cast<int>(round.bullet) + 2);
+		Add(templates, flashKind, [flash](engine::GameObject &root) { Effect(root, flash); });
+		Add(templates, hitKind, [splash](engine::GameObject &root) { Effect(root, splash); });
+	}
+}
+
 void RegisterLightning(engine::Templates &templates)
 {
 	const engine::Colour bolt = engine::Colour::Rgb(190, 160, 255);
@@ -458,6 +496,7 @@ void CharacterTemplates::Register(engine::Engine &engine)
 	RegisterProjectiles(templates);
 	RegisterEffects(templates);
 	RegisterLightning(templates);
+	RegisterSupportRounds(templates);
 	RegisterCharacters(templates);
 }
 

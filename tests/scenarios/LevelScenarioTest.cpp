@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, FailingAds,
 // they start reuse what earlier ones had; the pool holds, from the level's load, the
 // zombies, bosses and coins its rooms can have out at once. Level 5 is a bonus level
 // whose coin zombies shower coins on every hit; level 8 the largest map, with six kinds
-// and five bosses.
+// and five bosses; levels 2 and 8 have turrets and drones fighting alongside.
 struct SteadyCase {
 	int level;
 	bool bot;
@@ -276,7 +276,7 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SteadyPlay,
-	testing::Values(SteadyCase{1, false, 0, 0}, SteadyCase{1, true, 0, 0}, SteadyCase{4, true, 0, 0},
+	testing::Values(SteadyCase{1, false, 0, 0}, SteadyCase{1, true, 0, 0}, SteadyCase{2, true, 0, 0}, SteadyCase{4, true, 0, 0},
 		SteadyCase{5, true, 0, 0}, SteadyCase{8, true, 0, 0}),
 	[](const testing::TestParamInfo<SteadyCase> &info) {
 		return "Level" + std::to_string(info.param.level) + (info.param.bot ? "WithTheBot" : "WithoutTheBot");
