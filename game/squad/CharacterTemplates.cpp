@@ -331,7 +331,7 @@ void RegisterLightning(engine::Templates &templates)
 constexpr int kLayerItem = 1;
 constexpr int kLayerCharacterMain = 8;
 
-// Where the weapon's muzzle sits on the body skeleton, which is drawn at 0.6 scale and
+// Where the weapon's muzzle sits on the body skeleton, which is drawn at the body's scale and
 // mirrored to face left, so the muzzle turns with it.
 constexpr engine::Vec2 kMuzzle{1.3f, 1.6f};
 constexpr engine::Vec2 kSecondMuzzle{1.1f, 1.35f};
@@ -358,7 +358,7 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	const engine::SkeletonData *data = rigs ? &rigs->Character(type) : nullptr;
 
 	engine::GameObject &skeleton = Child(root, "MainSkeleton");
-	skeleton.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	skeleton.GetTransform().SetLocalScale(engine::Vec2{CharacterZombieBase::kBodyScale, CharacterZombieBase::kBodyScale});
 	Skeleton(skeleton, data);
 	auto &animation = skeleton.AddComponent<CharacterAnimationController>();
 	animation.shootZombieAnimationReference = "shoot";
@@ -367,12 +367,12 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	engine::GameObject &muzzle = Child(skeleton, "PosSpawnBullet", kMuzzle);
 
 	engine::GameObject &dead = Child(root, "DeadSkeleton");
-	dead.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	dead.GetTransform().SetLocalScale(engine::Vec2{CharacterZombieBase::kBodyScale, CharacterZombieBase::kBodyScale});
 	Skeleton(dead, data);
 	dead.SetActive(false);
 	Child(root, "ShieldSkeleton").SetActive(false);
 	engine::GameObject &shadow = Child(root, "Shadow");
-	Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {0.9f, 0.3f}, engine::ShapeKind::Ellipse}, "Decor");
+	Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {1.4f, 0.45f}, engine::ShapeKind::Ellipse}, "Decor");
 	engine::GameObject &magnet = Child(root, "Magnet");
 	magnet.SetLayer(kLayerItem);
 	magnet.AddComponent<engine::CircleCollider2D>(1.f).SetTrigger(true);
@@ -380,7 +380,8 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	// The health bar over the head with the member's timed effects above it.
 	using Status = TypeStatus;
 	auto icon = [](BuffDebuffType kind) { return std::pair{Status::BuffAndDebuff, static_cast<int32_t>(kind)}; };
-	CanvasCharacterController::Build(root, 1.9f, {1.1f, 0.14f})
+	const float top = data && data->SetupBounds().Height() > 0.f ? data->SetupBounds().max.y * CharacterZombieBase::kBodyScale : 1.6f;
+	CanvasCharacterController::Build(root, top + 0.3f, {1.1f, 0.14f})
 		.AddStatusRow({icon(BuffDebuffType::HealthBuff), icon(BuffDebuffType::SpeedBuff),
 						  icon(BuffDebuffType::PoisonDebuff), {Status::Item, static_cast<int32_t>(ItemIngameType::Shield)}},
 			0.26f);
