@@ -13,6 +13,7 @@
 #include "game/level/GamePlayUI.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/HudScaler.h"
+#include "game/level/MapLook.h"
 #include "game/rewards/CurrencyUIManager.h"
 #include "game/rewards/TextData.h"
 
@@ -446,11 +447,16 @@ DarkModeControl &HudTemplates::CreateDarkMask(engine::Scene &scene)
 	mask.SetSizeDelta({6000.f, 6000.f});
 	engine::CanvasGroup &group = mask.Owner().AddComponent<engine::CanvasGroup>();
 	group.SetAlpha(0.f);
-	// A wide ring: black everywhere but a lit disc around the squad.
+	// A wide ring: dark everywhere but the disc around the squad, where a soft-edged
+	// light fills the hole so the dark fades in instead of starting at a hard circle.
 	engine::Image &ring = mask.Owner().AddComponent<engine::Image>();
 	ring.SetShape(engine::ShapeKind::Ring);
-	ring.SetRingThickness(2400.f);
-	ring.SetColour(Colour::Rgb(0, 0, 0, 0xf0));
+	ring.SetRingThickness(2200.f);
+	ring.SetColour(Colour::Rgb(4, 6, 14, 230));
+	engine::RectTransform &light = engine::RectTransform::Create(mask.Owner(), "Light");
+	light.SetSizeDelta({1640.f, 1640.f});
+	engine::Image &glow = light.Owner().AddComponent<engine::Image>();
+	glow.SetTexture(MapLook::DarkMaskTexture(scene.GetEngine()));
 	dark.animator = &mask.Owner().AddComponent<engine::Animator>();
 	dark.content = mask.Owner().GetHandle();
 	return dark;

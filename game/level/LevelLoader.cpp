@@ -12,6 +12,7 @@
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/LevelInfoComponent.h"
 #include "game/level/LevelTemplates.h"
+#include "game/level/MapLook.h"
 #include "game/level/MissionSpotController.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/RoomController.h"
@@ -65,6 +66,7 @@ void BuildWall(engine::Scene &scene, engine::GameObject &parent, const MapWall &
 	desc.size = {bounds.Width(), bounds.Height()};
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, wall.obstacle ? kObstacleColour : kWallColour);
 	sprite.SetSortingLayer("Wall");
+	MapLook::DressWall(object, sprite, desc.size, wall.obstacle, wall.shape.IsPolygon());
 }
 
 constexpr int32_t kDecorationOrderStep = 10000;
@@ -81,6 +83,10 @@ void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Dec
 	desc.cornerRadius = std::min(decoration.size.x, decoration.size.y) * 0.2f;
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, decoration.colour);
 	sprite.SetSortingLayer("Decor");
+	if(MapLook::IsFloorName(name) && desc.kind == engine::ShapeKind::Rect)
+		MapLook::DressFloor(sprite, name, index, desc.size, decoration.colour);
+	else if(MapLook::IsRugName(name))
+		MapLook::DressRug(sprite, desc.size, decoration.colour);
 	// The authored order layers the decorations; among those of one order the lower
 	// stands in front (heights stay well inside the 50 units one order step allows).
 	object.AddComponent<SetOrderLayerSpriteWithPos>(std::vector<engine::SpriteRenderer *>{&sprite},
