@@ -176,6 +176,50 @@ void SdlRendererBackend::Begin(Colour clear)
 	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+
+// The software rasteriser of this SDL can fault on a textured triangle that reaches far
+// past the target's left or top edge. Axis-aligned textured quads (floors, panels) are cut
+// to the target before they reach it, their texture coordinates cut with them; any other
+// shape is left as it is. Quads are four vertices drawn as 0-1-2, 0-2-3.
+void ClipTexturedQuads(std::vector<SDL_Vertex> &out, std::span<const int> indices, float width, float height)
+{
+	if(out.size() % 4 != 0 || indices.size() != out.size() / 4 * 6)
+		return;
+	for(size_t q = 0; q < out.size() / 4; ++q)
+	{
+		const int base = static_cast<int>(q * 4);
+		const int *ix = indices.data() + q * 6;
+		if(ix[0] != base || ix[1] != base + 1 || ix[2] != base + 2 || ix[3] != base || ix[4] != base + 2 || ix[5] != base + 3)
+			return;
+		SDL_Vertex *v = out.data() + q * 4;
+		// Edges 0-1 and 2-3 horizontal, 1-2 and 3-0 vertical, with u following x and v y.
+		const bool aligned = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+			v[1].position.x == v[2].position.x && v[3].position.x == v[0].position.x &&
+			v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
+			v[1].tex_coord.x == v[2].tex_coord.x && v[3].tex_coord.x == v[0].tex_coord.x;
+		if(!aligned)
+			continue;
+		const float x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[1].position.y, y1 = v[2].position.y;
+		const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[2].tex_coord.y;
+		if(x0 == x1 || y0 == y1)
+			continue;
+		const float minX = std::min(x0, x1), maxX = std::max(x0, x1), minY = std::min(y0, y1), maxY = std::max(y0, y1);
+		if(minX >= 0.f && minY >= 0.f && maxX <= width && maxY <= height)
+			continue;
+		for(int k = 0; k < 4; ++k)
+		{
+			const float x = std::clamp(v[k].position.x, 0.f, width);
+			const float y = std::clamp(v[k].position.y, 0.f, height);
+			v[k].tex_coord.x = u0 + (u1 - u0) * (x - x0) / (x1 - x0);
+			v[k].tex_coord.y = t0 + (t1 - t0) * (y - y0) / (y1 - y0);
+			v[k].position = {x, y};
+		}
+	}
+}
+
+} // namespace
+
 void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVertex> vertices,
 	std::span<const int> indices, const DrawClip &clip)
 {
@@ -202,6 +246,12 @@ void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVer
 		out[i].position = {v.position.x, v.position.y};
 		out[i].color = {ToByte(v.colour.r), ToByte(v.colour.g), ToByte(v.colour.b), ToByte(v.colour.a)};
 		out[i].tex_coord = {v.uv.x, v.uv.y};
+	}
+	if(sdlTexture)
+	{
+		int width = 0, height = 0;
+		if(SDL_GetRendererOutputSize(impl->renderer, &width, &height) == 0)
+			ClipTexturedQuads(out, indices, static_cast<float>(width), static_cast<float>(height));
 	}
 	if(clip.enabled)
 	{

@@ -15,6 +15,7 @@
 #include "game/level/HudScaler.h"
 #include "game/level/MapLook.h"
 #include "game/rewards/CurrencyUIManager.h"
+#include "game/rewards/RewardIconGraphic.h"
 #include "game/rewards/TextData.h"
 
 #include "engine/scene/Engine.h"
@@ -107,6 +108,9 @@ UseItemIngameSlotController &BuildItemSlot(HudScaler &scaler, engine::GameObject
 	engine::RectTransform &icon = Child(root, "icon");
 	icon.Stretch(44.f);
 	slot.iconImage = &AddImage(icon.Owner(), engine::ShapeKind::RoundedRect, Colour::Clear(), 18.f);
+	engine::RectTransform &drawn = Child(root, "kindIcon", false);
+	drawn.Stretch(30.f);
+	slot.kindIcon = &drawn.Owner().AddComponent<RewardIconGraphic>();
 	engine::RectTransform &fill = Child(root, "fill", false);
 	fill.Stretch(12.f);
 	slot.fillImage = &AddImage(fill.Owner(), engine::ShapeKind::Disc, Colour::Rgb(0, 0, 0, 0x90));
@@ -154,7 +158,7 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	hud.scoreTxtDoAnim = &scoreValue.Owner();
 	engine::RectTransform &best = Child(score.Owner(), "best");
 	best.Place({0.5f, 1.f}, {0.f, -10.f}, {300.f, 50.f});
-	hud.bestScoreTxt = &AddLabel(best.Owner(), "0", theme.fontSmall, theme.textDim);
+	hud.bestScoreTxt = &AddLabel(best.Owner(), "BEST 0", theme.fontSmall, theme.textDim);
 	engine::RectTransform &power = Child(face, "characterPower", false);
 	scaler.Add(power, kTopLeft, {30.f, 210.f}, {320.f, 44.f});
 	hud.characterPowerValue = &AddBar(power.Owner(), Colour::Rgb(0xff, 0xc8, 0x3c));
@@ -165,6 +169,7 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(progress, kTop, {0.f, 60.f}, {420.f, 56.f});
 	hud.zombieProgressObject = &progress.Owner();
 	hud.zombieProgressValue = &AddBar(progress.Owner(), Colour::Rgb(0xe8, 0x45, 0x3c));
+	FullLabel(progress.Owner(), "label", "ZOMBIES", theme.fontSmall).SetBold(true);
 	for(int i = 0; i < 4; ++i)
 	{
 		engine::RectTransform &icon = Child(progress.Owner(), "boss" + std::to_string(i), i == 0);
@@ -197,6 +202,12 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	kill.Owner().AddComponent<engine::Animator>();
 	AddLabel(kill.Owner(), "", theme.fontTitle, theme.highlight);
 	hud.killTextEffect = &kill.Owner();
+	// The room's name as the squad walks in: a ribbon across the middle of the view.
+	engine::RectTransform &roomTitle = Child(face, "roomTitle", false);
+	scaler.Add(roomTitle, {0.5f, 0.34f}, {0.f, 0.f}, {760.f, 110.f});
+	AddImage(roomTitle.Owner(), engine::ShapeKind::RoundedRect, theme.panel.WithAlpha(0.7f), theme.cornerRadius);
+	AddLabel(roomTitle.Owner(), "", theme.fontLarge).SetBold(true);
+	hud.roomTitleObject = &roomTitle.Owner();
 
 	// Settings and the bomb count in the top-right corner.
 	engine::RectTransform &settings = Child(face, "settingButton");

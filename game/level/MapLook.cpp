@@ -44,6 +44,15 @@ engine::RenderSystem *RenderOf(engine::Component &component)
 	return component.Owner().GetScene().GetEngine().FindSystem<engine::RenderSystem>();
 }
 
+// The whole texture less a texel at each edge: the software rasteriser may step just past
+// the last row of a large texture at exactly 1, and the inset costs nothing visible.
+engine::Rect Inset(const engine::GeneratedTexture &texture)
+{
+	const float du = 1.f / static_cast<float>(texture.PixelWidth());
+	const float dv = 1.f / static_cast<float>(texture.PixelHeight());
+	return {{du, dv}, {1.f - du, 1.f - dv}};
+}
+
 engine::Colour Scaled(engine::Colour c, float f)
 {
 	return {engine::Clamp01(c.r * f), engine::Clamp01(c.g * f), engine::Clamp01(c.b * f), c.a};
@@ -126,7 +135,7 @@ void MapLook::DressFloor(engine::SpriteRenderer &sprite, std::string_view name, 
 	texture.count = std::max(1, engine::TruncToInt32(size.x / cellUnits + 0.5f));
 	if(const uint32_t id = render->Generate(texture))
 	{
-		sprite.SetTexture(id);
+		sprite.SetTexture(id, Inset(texture));
 		sprite.SetColour(engine::Colour::White());
 	}
 }
@@ -148,7 +157,7 @@ void MapLook::DressRug(engine::SpriteRenderer &sprite, engine::Vec2 size, engine
 	texture.inner = 0.22f;
 	if(const uint32_t id = render->Generate(texture))
 	{
-		sprite.SetTexture(id);
+		sprite.SetTexture(id, Inset(texture));
 		sprite.SetColour(engine::Colour::White().WithAlpha(colour.a));
 	}
 }
@@ -197,7 +206,7 @@ void MapLook::DressWall(engine::GameObject &object, engine::SpriteRenderer &top,
 		boards.count = std::max(1, engine::TruncToInt32(size.x / 1.2f + 0.5f));
 		if(const uint32_t id = render->Generate(boards))
 		{
-			top.SetTexture(id);
+			top.SetTexture(id, Inset(boards));
 			top.SetColour(engine::Colour::White());
 		}
 		else
@@ -240,7 +249,7 @@ void MapLook::DressDarkCover(engine::SpriteRenderer &sprite)
 	cover.softness = 0.12f;
 	if(const uint32_t id = render->Generate(cover))
 	{
-		sprite.SetTexture(id);
+		sprite.SetTexture(id, Inset(cover));
 		sprite.SetColour(engine::Colour::White().WithAlpha(sprite.GetColour().a));
 	}
 }

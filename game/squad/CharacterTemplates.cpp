@@ -331,10 +331,13 @@ void RegisterLightning(engine::Templates &templates)
 constexpr int kLayerItem = 1;
 constexpr int kLayerCharacterMain = 8;
 
-// Where the weapon's muzzle sits on the body skeleton, which is drawn at the body's scale and
-// mirrored to face left, so the muzzle turns with it.
-constexpr engine::Vec2 kMuzzle{1.3f, 1.6f};
-constexpr engine::Vec2 kSecondMuzzle{1.1f, 1.35f};
+// Where the weapon's muzzle sits on the body skeleton, which is mirrored to face left, so
+// the muzzle turns with it. Shots leave from where they always did relative to the
+// member's feet (0.78, 0.96 and 0.66, 0.81 units), whatever size the body is drawn at,
+// so aim and walls meet them as the balance was made for.
+constexpr float kMuzzleScale = 0.6f / CharacterZombieBase::kBodyScale;
+constexpr engine::Vec2 kMuzzle{1.3f * kMuzzleScale, 1.6f * kMuzzleScale};
+constexpr engine::Vec2 kSecondMuzzle{1.1f * kMuzzleScale, 1.35f * kMuzzleScale};
 
 engine::SkeletonRenderer &Skeleton(engine::GameObject &object, const engine::SkeletonData *data)
 {
