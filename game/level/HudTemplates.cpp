@@ -150,17 +150,17 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 
 	// Score and best score in the top-left corner, the power bar under them.
 	engine::RectTransform &score = Child(face, "score");
-	scaler.Add(score, kTopLeft, {30.f, 40.f}, {320.f, 150.f});
+	scaler.Add(score, kTopLeft, {30.f, 40.f}, {270.f, 150.f});
 	AddImage(score.Owner(), engine::ShapeKind::RoundedRect, theme.panel.WithAlpha(0.75f), theme.cornerRadius);
 	engine::RectTransform &scoreValue = Child(score.Owner(), "value");
-	scoreValue.Place({0.5f, 0.f}, {0.f, 10.f}, {300.f, 80.f});
+	scoreValue.Place({0.5f, 0.f}, {0.f, 10.f}, {250.f, 80.f});
 	hud.scoreTxt = &AddLabel(scoreValue.Owner(), "0", theme.fontLarge);
 	hud.scoreTxtDoAnim = &scoreValue.Owner();
 	engine::RectTransform &best = Child(score.Owner(), "best");
-	best.Place({0.5f, 1.f}, {0.f, -10.f}, {300.f, 50.f});
+	best.Place({0.5f, 1.f}, {0.f, -10.f}, {250.f, 50.f});
 	hud.bestScoreTxt = &AddLabel(best.Owner(), "BEST 0", theme.fontSmall, theme.textDim);
 	engine::RectTransform &power = Child(face, "characterPower", false);
-	scaler.Add(power, kTopLeft, {30.f, 210.f}, {320.f, 44.f});
+	scaler.Add(power, kTopLeft, {30.f, 210.f}, {270.f, 44.f});
 	hud.characterPowerValue = &AddBar(power.Owner(), Colour::Rgb(0xff, 0xc8, 0x3c));
 	menu.characterPowerObject = &power.Owner();
 
@@ -180,17 +180,18 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 
 	// The boss banner, the bonus-level time and the kill banner.
 	engine::RectTransform &banner = Child(face, "bossNotification", false);
-	scaler.Add(banner, kTop, {0.f, 60.f}, {560.f, 170.f});
+	// Narrow enough to clear the score panel on the left and the pause button on the right.
+	scaler.Add(banner, kTop, {0.f, 60.f}, {440.f, 170.f});
 	hud.bossNotification = &banner.Owner();
 	AddImage(banner.Owner(), engine::ShapeKind::RoundedRect, theme.popupBackground.WithAlpha(0.9f), theme.cornerRadius);
 	engine::RectTransform &bossPicture = Child(banner.Owner(), "picture");
-	bossPicture.Place({0.f, 0.5f}, {20.f, 0.f}, {130.f, 130.f});
+	bossPicture.Place({0.f, 0.5f}, {16.f, 0.f}, {110.f, 110.f});
 	hud.bossImage = &AddImage(bossPicture.Owner(), engine::ShapeKind::Disc, Colour::White());
 	engine::RectTransform &bossName = Child(banner.Owner(), "name");
-	bossName.Place({0.f, 0.f}, {170.f, 16.f}, {370.f, 64.f});
+	bossName.Place({0.f, 0.f}, {140.f, 16.f}, {284.f, 64.f});
 	AddLabel(bossName.Owner(), "BOSS", theme.fontNormal, theme.highlight);
 	engine::RectTransform &bossBar = Child(banner.Owner(), "health");
-	bossBar.Place({0.f, 1.f}, {170.f, -30.f}, {370.f, 44.f});
+	bossBar.Place({0.f, 1.f}, {140.f, -30.f}, {284.f, 44.f});
 	hud.bossFillImage = &AddBar(bossBar.Owner(), Colour::Rgb(0xe8, 0x45, 0x3c));
 	engine::RectTransform &time = Child(face, "timeText", false);
 	scaler.Add(time, kTop, {0.f, 50.f}, {360.f, 110.f});

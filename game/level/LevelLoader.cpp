@@ -71,7 +71,24 @@ void BuildWall(engine::Scene &scene, engine::GameObject &parent, const MapWall &
 
 constexpr int32_t kDecorationOrderStep = 10000;
 
-void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index)
+// A floor named by its room's number ("Floor_2") takes that room's name for its pattern.
+std::string FloorRoomName(const LevelData &level, const std::string &name)
+{
+	const std::string_view prefix = "Floor_";
+	if(name.rfind(prefix, 0) != 0 || name.size() == prefix.size())
+		return name;
+	size_t room = 0;
+	for(size_t i = prefix.size(); i < name.size(); ++i)
+	{
+		if(name[i] < '0' || name[i] > '9' || room > 1000)
+			return name;
+		room = room * 10 + static_cast<size_t>(name[i] - '0');
+	}
+	return room < level.rooms.size() ? std::string(prefix) + level.rooms[room].titleRoom : name;
+}
+
+void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index,
+	const LevelData &level)
 {
 	const std::string name = decoration.name.empty() ? "Decoration_" + std::to_string(index) : decoration.name;
 	engine::GameObject &object = scene.CreateObject(name, &parent);
@@ -84,7 +101,7 @@ void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Dec
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, decoration.colour);
 	sprite.SetSortingLayer("Decor");
 	if(MapLook::IsFloorName(name) && desc.kind == engine::ShapeKind::Rect)
-		MapLook::DressFloor(sprite, name, index, desc.size, decoration.colour);
+		MapLook::DressFloor(sprite, FloorRoomName(level, name), index, desc.size, decoration.colour);
 	else if(MapLook::IsRugName(name))
 		MapLook::DressRug(sprite, desc.size, decoration.colour);
 	// The authored order layers the decorations; among those of one order the lower
@@ -189,7 +206,7 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 	for(size_t i = 0; i < level.walls.size(); ++i)
 		BuildWall(scene, walls, level.walls[i], i, wallLayer);
 	for(size_t i = 0; i < level.decorations.size(); ++i)
-		BuildDecoration(scene, decor, level.decorations[i], i);
+		BuildDecoration(scene, decor, level.decorations[i], i, level);
 	root.AddComponent<LevelInfoComponent>().SetFrom(level.levelInfo, level.cameraBounds);
 
 	engine::GameObject &triggers = scene.CreateObject("RoomTriggers", &root);

@@ -171,7 +171,25 @@ void MapLook::DressWall(engine::GameObject &object, engine::SpriteRenderer &top,
 	const engine::Colour woodFace = engine::Colour::Rgb(86, 62, 44);
 	if(polygon)
 	{
+		// A cabinet or shelf of any outline: the same outline, darker and a little lower,
+		// stands under the top as its front, with a soft shadow under both.
 		top.SetColour(obstacle ? woodTop : wallTop);
+		engine::GameObject &front = object.GetScene().CreateObject("Front", &object);
+		front.GetTransform().SetLocalPosition({0.f, -kFurnitureFace, 0.f});
+		auto &body = front.AddComponent<engine::SpriteRenderer>(top.Shape(), obstacle ? woodFace : wallFace);
+		body.SetSortingLayer("Wall");
+		body.SetOrderInLayer(-1);
+		if(engine::RenderSystem *render = RenderOf(top))
+		{
+			engine::GeneratedTexture shadow;
+			shadow.name = "soft_shadow";
+			shadow.width = shadow.height = 64;
+			shadow.primary = engine::Colour::Rgb(0, 0, 0, 110);
+			shadow.inner = 0.5f;
+			auto &sprite = Piece(object, "Shadow", engine::ShapeKind::Rect, {0.2f, -0.5f}, {size.x + 1.f, size.y + 1.f},
+				engine::Colour::White(), "Wall", -10);
+			sprite.SetTexture(render->Generate(shadow));
+		}
 		return;
 	}
 	if(!obstacle)

@@ -71,6 +71,9 @@ public:
 	engine::Rigidbody2D *charRigidBody = nullptr;
 	engine::GameObject *mainSkeleton = nullptr;
 	engine::SkeletonRenderer *mainSkeletonMesh = nullptr;
+	// Seconds of the white hit flash still to show.
+	float hitFlashLeft = 0.f;
+	static constexpr float kHitFlashSeconds = 0.06f;
 	engine::GameObject *deadSkeleton = nullptr;
 	engine::SkeletonRenderer *deadSkeletonMesh = nullptr;
 	engine::GameObject *skeletonShield = nullptr;
