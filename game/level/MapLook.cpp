@@ -73,6 +73,18 @@ engine::SpriteRenderer &Piece(engine::GameObject &parent, const char *name, engi
 	return sprite;
 }
 
+// The soft shadow a piece of furniture casts on the floor, under every wall piece.
+void FloorShadow(engine::GameObject &object, engine::RenderSystem &render, engine::Vec2 at, engine::Vec2 size)
+{
+	engine::GeneratedTexture shadow;
+	shadow.name = "soft_shadow";
+	shadow.width = shadow.height = 64;
+	shadow.primary = engine::Colour::Rgb(0, 0, 0, 115);
+	shadow.inner = 0.5f;
+	Piece(object, "Shadow", engine::ShapeKind::Rect, at, size, engine::Colour::White(), "Wall", -10)
+		.SetTexture(render.Generate(shadow));
+}
+
 } // namespace
 
 MapLook::Floor MapLook::FloorOf(std::string_view name, size_t index)
@@ -180,16 +192,7 @@ void MapLook::DressWall(engine::GameObject &object, engine::SpriteRenderer &top,
 		body.SetSortingLayer("Wall");
 		body.SetOrderInLayer(-1);
 		if(engine::RenderSystem *render = RenderOf(top))
-		{
-			engine::GeneratedTexture shadow;
-			shadow.name = "soft_shadow";
-			shadow.width = shadow.height = 64;
-			shadow.primary = engine::Colour::Rgb(0, 0, 0, 110);
-			shadow.inner = 0.5f;
-			auto &sprite = Piece(object, "Shadow", engine::ShapeKind::Rect, {0.2f, -0.5f}, {size.x + 1.f, size.y + 1.f},
-				engine::Colour::White(), "Wall", -10);
-			sprite.SetTexture(render->Generate(shadow));
-		}
+			FloorShadow(object, *render, {0.2f, -0.5f}, {size.x + 1.f, size.y + 1.f});
 		return;
 	}
 	if(!obstacle)
@@ -208,14 +211,7 @@ void MapLook::DressWall(engine::GameObject &object, engine::SpriteRenderer &top,
 	// of boards with a lighter edge, so a table or a counter reads as one.
 	if(engine::RenderSystem *render = RenderOf(top))
 	{
-		engine::GeneratedTexture shadow;
-		shadow.name = "soft_shadow";
-		shadow.width = shadow.height = 64;
-		shadow.primary = engine::Colour::Rgb(0, 0, 0, 120);
-		shadow.inner = 0.55f;
-		auto &sprite = Piece(object, "Shadow", engine::ShapeKind::Rect, {0.25f, -0.35f},
-			{size.x + 0.8f, size.y + 0.8f}, engine::Colour::White(), "Wall", -10);
-		sprite.SetTexture(render->Generate(shadow));
+		FloorShadow(object, *render, {0.25f, -0.35f}, {size.x + 0.8f, size.y + 0.8f});
 		engine::GeneratedTexture boards;
 		boards.name = "floor_planks";
 		boards.primary = woodTop;

@@ -142,6 +142,32 @@ void CanvasCharacterController::UpdateDisplayHealth(double current, double max)
 		HideBarLater();
 	}
 	fillHealthImage->SetFillAmount(target);
+	// A member's bar goes from green through yellow to red as a warning when it runs low.
+	if(RefreshSquadMember())
+		fillHealthImage->SetColour(target > 0.6f ? greenHealthSprite
+							   : target > 0.3f ? engine::Colour::Rgb(0xF2, 0xC9, 0x4C)
+											   : engine::Colour::Rgb(0xF0, 0x4A, 0x4A));
+}
+
+void CanvasCharacterController::OnEnable()
+{
+	// A member's bar shows from the moment it joins the fight.
+	if(RefreshSquadMember() && healthParentObj)
+		healthParentObj->SetActive(true);
+}
+
+bool CanvasCharacterController::RefreshSquadMember()
+{
+	// The member's own component is added after its bar is built, so a bar that did not
+	// know its owner yet asks again.
+	const engine::Transform *parent = Owner().GetTransform().Parent();
+	if(!squadMember && parent && SquadTest() && SquadTest()(parent->Owner()))
+	{
+		squadMember = true;
+		if(fillHealthImage)
+			fillHealthImage->SetColour(greenHealthSprite);
+	}
+	return squadMember;
 }
 
 void CanvasCharacterController::HideBarLater()
@@ -152,8 +178,9 @@ void CanvasCharacterController::HideBarLater()
 
 void CanvasCharacterController::HideBar()
 {
+	// A squad member's bar stays over its head the whole fight; a zombie's shows while hurt.
 	if(healthParentObj)
-		healthParentObj->SetActive(false);
+		healthParentObj->SetActive(RefreshSquadMember());
 }
 
 float CanvasCharacterController::FillWidth() const
