@@ -223,8 +223,15 @@ CanvasCharacterController &CanvasCharacterController::Build(engine::GameObject &
 	auto &barCanvas = canvasObject.AddComponent<engine::Canvas>();
 	barCanvas.SetMode(engine::CanvasMode::WorldSpace);
 	barCanvas.SetSortingLayer("AboveWall");
+	// The bar and its icons are measured in world units (a bar 1.1 wide), so one of the
+	// canvas's units is one world unit.
+	barCanvas.SetWorldUnitsPerPixel(1.f);
 	engine::GameObject &health = scene.CreateObject("Health", &canvasObject);
 	health.AddComponent<engine::RectTransform>();
+	// A dark backing with a rim, so the fill reads over any floor.
+	auto &back = scene.CreateObject("Back", &health).AddComponent<engine::Image>();
+	back.GetRectTransform().SetSizeDelta({size.x + 0.08f, size.y + 0.08f});
+	back.SetColour(engine::Colour::Rgb(16, 18, 26, 220));
 	const std::array<std::pair<const char *, engine::Colour>, 2> fills{
 		{{"FakeFill", engine::Colour::Rgb(255, 180, 68)}, {"Fill", engine::Colour::Rgb(222, 52, 52)}}};
 	for(const auto &[name, colour] : fills)
