@@ -203,6 +203,18 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 	engine::GameObject &walls = scene.CreateObject("Walls", &root);
 	engine::GameObject &decor = scene.CreateObject("Decorations", &root);
 	const int wallLayer = engine::Layers::NameToLayer("Wall");
+	// Bare ground under the whole playfield, so doorways between two rooms' floors show
+	// a threshold rather than the empty background.
+	if(level.cameraBounds.AsRect().Width() > 0.f && level.cameraBounds.AsRect().Height() > 0.f)
+	{
+		const engine::Rect area = level.cameraBounds.AsRect();
+		engine::GameObject &ground = Place(scene, decor, "Ground", area.Centre());
+		engine::ShapeDesc desc;
+		desc.size = {area.Width(), area.Height()};
+		auto &sprite = ground.AddComponent<engine::SpriteRenderer>(desc, engine::Colour::Rgb(86, 82, 76));
+		sprite.SetSortingLayer("Decor");
+		sprite.SetOrderInLayer(-100 * kDecorationOrderStep);
+	}
 	for(size_t i = 0; i < level.walls.size(); ++i)
 		BuildWall(scene, walls, level.walls[i], i, wallLayer);
 	for(size_t i = 0; i < level.decorations.size(); ++i)
