@@ -16,6 +16,17 @@ namespace engine {
 
 namespace {
 
+// An axis-aligned textured quad (four vertices drawn 0-1-2, 0-2-3, edges 0-1 and 2-3
+// horizontal, u following x and v following y, one colour) as a source and target
+// rectangle. The software rasteriser maps the two triangles of a quad each on its own and
+// shows a seam along the diagonal, and can fault on a triangle reaching far past the
+// target's edge; a quad drawn as one rectangle copy has neither and is faster.
+struct AlignedQuad {
+	SDL_FRect target{};
+	float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f;
+	SDL_Color colour{};
+};
+
 constexpr int kMaxTextureSide = 8192;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(TruncToInt32(Clamp01(channel) * 255.f + 0.5f)); }
@@ -30,6 +41,7 @@ struct SdlRendererBackend::Impl {
 	std::unordered_map<uint32_t, SDL_Texture *> textures;
 	uint32_t nextTexture = 1;
 	std::vector<SDL_Vertex> scratch;
+	std::vector<AlignedQuad> quads;
 	bool clipOn = false;
 	SDL_Rect clipRect{};
 };
@@ -178,44 +190,74 @@ void SdlRendererBackend::Begin(Colour clear)
 
 namespace {
 
-// The software rasteriser of this SDL can fault on a textured triangle that reaches far
-// past the target's left or top edge. Axis-aligned textured quads (floors, panels) are cut
-// to the target before they reach it, their texture coordinates cut with them; any other
-// shape is left as it is. Quads are four vertices drawn as 0-1-2, 0-2-3.
-void ClipTexturedQuads(std::vector<SDL_Vertex> &out, std::span<const int> indices, float width, float height)
+bool AsAlignedQuads(const std::vector<SDL_Vertex> &out, std::span<const int> indices, std::vector<AlignedQuad> &quads)
 {
-	if(out.size() % 4 != 0 || indices.size() != out.size() / 4 * 6)
-		return;
+	quads.clear();
+	if(out.empty() || out.size() % 4 != 0 || indices.size() != out.size() / 4 * 6)
+		return false;
 	for(size_t q = 0; q < out.size() / 4; ++q)
 	{
 		const int base = static_cast<int>(q * 4);
 		const int *ix = indices.data() + q * 6;
 		if(ix[0] != base || ix[1] != base + 1 || ix[2] != base + 2 || ix[3] != base || ix[4] != base + 2 || ix[5] != base + 3)
-			return;
-		SDL_Vertex *v = out.data() + q * 4;
-		// Edges 0-1 and 2-3 horizontal, 1-2 and 3-0 vertical, with u following x and v y.
+			return false;
+		const SDL_Vertex *v = out.data() + q * 4;
 		const bool aligned = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
 			v[1].position.x == v[2].position.x && v[3].position.x == v[0].position.x &&
 			v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
 			v[1].tex_coord.x == v[2].tex_coord.x && v[3].tex_coord.x == v[0].tex_coord.x;
-		if(!aligned)
-			continue;
-		const float x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[1].position.y, y1 = v[2].position.y;
-		const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, t0 = v[1].tex_coord.y, t1 = v[2].tex_coord.y;
-		if(x0 == x1 || y0 == y1)
-			continue;
-		const float minX = std::min(x0, x1), maxX = std::max(x0, x1), minY = std::min(y0, y1), maxY = std::max(y0, y1);
-		if(minX >= 0.f && minY >= 0.f && maxX <= width && maxY <= height)
-			continue;
-		for(int k = 0; k < 4; ++k)
-		{
-			const float x = std::clamp(v[k].position.x, 0.f, width);
-			const float y = std::clamp(v[k].position.y, 0.f, height);
-			v[k].tex_coord.x = u0 + (u1 - u0) * (x - x0) / (x1 - x0);
-			v[k].tex_coord.y = t0 + (t1 - t0) * (y - y0) / (y1 - y0);
-			v[k].position = {x, y};
-		}
+		const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+		if(!aligned || !same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
+			return false;
+		AlignedQuad quad;
+		// Left to right and top to bottom, the texture coordinates following.
+		const bool flipX = v[1].position.x < v[0].position.x;
+		const bool flipY = v[2].position.y < v[1].position.y;
+		const float left = flipX ? v[1].position.x : v[0].position.x, right = flipX ? v[0].position.x : v[1].position.x;
+		const float top = flipY ? v[2].position.y : v[1].position.y, bottom = flipY ? v[1].position.y : v[2].position.y;
+		quad.target = {left, top, right - left, bottom - top};
+		quad.u0 = flipX ? v[1].tex_coord.x : v[0].tex_coord.x;
+		quad.u1 = flipX ? v[0].tex_coord.x : v[1].tex_coord.x;
+		quad.v0 = flipY ? v[2].tex_coord.y : v[1].tex_coord.y;
+		quad.v1 = flipY ? v[1].tex_coord.y : v[2].tex_coord.y;
+		quad.colour = v[0].color;
+		quads.push_back(quad);
 	}
+	return true;
+}
+
+void CopyQuads(SDL_Renderer *renderer, SDL_Texture *texture, const std::vector<AlignedQuad> &quads)
+{
+	int tw = 0, th = 0;
+	if(SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+		return;
+	for(const AlignedQuad &quad : quads)
+	{
+		if(quad.target.w <= 0.f || quad.target.h <= 0.f)
+			continue;
+		// A texture mirrored along an axis is copied flipped along it.
+		int flip = SDL_FLIP_NONE;
+		float u0 = quad.u0, u1 = quad.u1, v0 = quad.v0, v1 = quad.v1;
+		if(u1 < u0)
+		{
+			std::swap(u0, u1);
+			flip |= SDL_FLIP_HORIZONTAL;
+		}
+		if(v1 < v0)
+		{
+			std::swap(v0, v1);
+			flip |= SDL_FLIP_VERTICAL;
+		}
+		const SDL_Rect source{TruncToInt32(std::floor(u0 * static_cast<float>(tw) + 0.5f)),
+			TruncToInt32(std::floor(v0 * static_cast<float>(th) + 0.5f)),
+			std::max(1, TruncToInt32(std::floor((u1 - u0) * static_cast<float>(tw) + 0.5f))),
+			std::max(1, TruncToInt32(std::floor((v1 - v0) * static_cast<float>(th) + 0.5f)))};
+		SDL_SetTextureColorMod(texture, quad.colour.r, quad.colour.g, quad.colour.b);
+		SDL_SetTextureAlphaMod(texture, quad.colour.a);
+		SDL_RenderCopyExF(renderer, texture, &source, &quad.target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+	}
+	SDL_SetTextureColorMod(texture, 255, 255, 255);
+	SDL_SetTextureAlphaMod(texture, 255);
 }
 
 } // namespace
@@ -247,12 +289,6 @@ void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVer
 		out[i].color = {ToByte(v.colour.r), ToByte(v.colour.g), ToByte(v.colour.b), ToByte(v.colour.a)};
 		out[i].tex_coord = {v.uv.x, v.uv.y};
 	}
-	if(sdlTexture)
-	{
-		int width = 0, height = 0;
-		if(SDL_GetRendererOutputSize(impl->renderer, &width, &height) == 0)
-			ClipTexturedQuads(out, indices, static_cast<float>(width), static_cast<float>(height));
-	}
 	if(clip.enabled)
 	{
 		const SDL_Rect rect{TruncToInt32(std::floor(clip.rect.min.x)), TruncToInt32(std::floor(clip.rect.min.y)),
@@ -268,6 +304,11 @@ void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVer
 	{
 		SDL_RenderSetClipRect(impl->renderer, nullptr);
 		impl->clipOn = false;
+	}
+	if(sdlTexture && AsAlignedQuads(out, indices, impl->quads))
+	{
+		CopyQuads(impl->renderer, sdlTexture, impl->quads);
+		return;
 	}
 	SDL_RenderGeometry(impl->renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.data(),
 		static_cast<int>(indices.size()));
