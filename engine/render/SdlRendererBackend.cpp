@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -42,6 +43,7 @@ struct SdlRendererBackend::Impl {
 	uint32_t nextTexture = 1;
 	std::vector<SDL_Vertex> scratch;
 	std::vector<AlignedQuad> quads;
+	std::unordered_set<SDL_Texture *> opaque;
 	bool clipOn = false;
 	SDL_Rect clipRect{};
 };
@@ -151,6 +153,13 @@ uint32_t SdlRendererBackend::CreateTexture(int width, int height, std::span<cons
 	SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 	const uint32_t id = impl->nextTexture++;
 	impl->textures[id] = texture;
+	// A texture without a see-through pixel (a floor) is copied without blending when drawn
+	// at full strength: the software renderer's blend is the dearer part of a fill.
+	bool opaque = true;
+	for(size_t i = 3; i < rgba.size() && opaque; i += 4)
+		opaque = rgba[i] == 255;
+	if(opaque)
+		impl->opaque.insert(texture);
 	return id;
 }
 
@@ -171,6 +180,7 @@ void SdlRendererBackend::DestroyTexture(uint32_t id)
 	const auto it = impl->textures.find(id);
 	if(it == impl->textures.end())
 		return;
+	impl->opaque.erase(it->second);
 	SDL_DestroyTexture(it->second);
 	impl->textures.erase(it);
 }
@@ -226,7 +236,7 @@ bool AsAlignedQuads(const std::vector<SDL_Vertex> &out, std::span<const int> ind
 	return true;
 }
 
-void CopyQuads(SDL_Renderer *renderer, SDL_Texture *texture, const std::vector<AlignedQuad> &quads)
+void CopyQuads(SDL_Renderer *renderer, SDL_Texture *texture, const std::vector<AlignedQuad> &quads, bool opaque)
 {
 	int tw = 0, th = 0;
 	if(SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
@@ -254,10 +264,12 @@ void CopyQuads(SDL_Renderer *renderer, SDL_Texture *texture, const std::vector<A
 			std::max(1, TruncToInt32(std::floor((v1 - v0) * static_cast<float>(th) + 0.5f)))};
 		SDL_SetTextureColorMod(texture, quad.colour.r, quad.colour.g, quad.colour.b);
 		SDL_SetTextureAlphaMod(texture, quad.colour.a);
+		SDL_SetTextureBlendMode(texture, opaque && quad.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 		SDL_RenderCopyExF(renderer, texture, &source, &quad.target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 	}
 	SDL_SetTextureColorMod(texture, 255, 255, 255);
 	SDL_SetTextureAlphaMod(texture, 255);
+	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 } // namespace
@@ -307,7 +319,7 @@ void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVer
 	}
 	if(sdlTexture && AsAlignedQuads(out, indices, impl->quads))
 	{
-		CopyQuads(impl->renderer, sdlTexture, impl->quads);
+		CopyQuads(impl->renderer, sdlTexture, impl->quads, impl->opaque.contains(sdlTexture));
 		return;
 	}
 	SDL_RenderGeometry(impl->renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.data(),

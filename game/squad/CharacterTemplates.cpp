@@ -19,6 +19,7 @@
 #include "game/items/ChainLightning.h"
 #include "game/items/LightningRendererController.h"
 #include "game/items/TriggerDamageEnemyController.h"
+#include "game/level/MapLook.h"
 #include "game/squad/BulletController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/PlayerZombieAkController.h"
@@ -375,7 +376,8 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	dead.SetActive(false);
 	Child(root, "ShieldSkeleton").SetActive(false);
 	engine::GameObject &shadow = Child(root, "Shadow");
-	Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {1.4f, 0.45f}, engine::ShapeKind::Ellipse}, "Decor");
+	MapLook::SoftShadow(
+		Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {1.6f, 0.55f}, engine::ShapeKind::Ellipse}, "Decor"));
 	engine::GameObject &magnet = Child(root, "Magnet");
 	magnet.SetLayer(kLayerItem);
 	magnet.AddComponent<engine::CircleCollider2D>(1.f).SetTrigger(true);
