@@ -22,6 +22,7 @@
 #include "game/items/CoinIngameController.h"
 #include "game/items/DynamiteController.h"
 #include "game/items/ItemIngameControllerBase.h"
+#include "game/level/DamageNumbers.h"
 #include "game/level/RoomController.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/CanvasCharacterController.h"
@@ -290,6 +291,9 @@ void ZombieBase::SetFactorCoin(float value)
 
 void ZombieBase::InitZombie()
 {
+	hitFlashLeft = 0.f;
+	if(mainSkeleton)
+		mainSkeleton->SetFlash(0.f);
 	isDead = false;
 	isJumping = false;
 	isMoveToGroundSpawn = false;
@@ -421,6 +425,12 @@ void ZombieBase::DelayFollowPlayer()
 
 void ZombieBase::OnUpdate(const engine::FrameTime &time)
 {
+	if(hitFlashLeft > 0.f)
+	{
+		hitFlashLeft -= time.delta;
+		if(mainSkeleton)
+			mainSkeleton->SetFlash(hitFlashLeft > 0.f ? 0.85f : 0.f);
+	}
 	if(isDead || isSpawning)
 		return;
 	SetAnimationMove();
@@ -693,19 +703,32 @@ std::function<void(std::string_view, bool)> ZombieBase::InThisLifeWindow()
 
 // ---- damage and death ------------------------------------------------------------------
 
-void ZombieBase::Hit(int64_t value, bool)
+void ZombieBase::Hit(int64_t value, bool isCritical)
 {
 	if(isDead || !canAim)
 		return;
+	ShowDamage(value, isCritical);
 	TakeDamage(value);
 }
 
-void ZombieBase::HitWithStay(int64_t value, bool)
+void ZombieBase::HitWithStay(int64_t value, bool isCritical)
 {
 	if(isDead || !canAimStay)
 		return;
 	StartRoutine("SetCanAimStay", SetCanAimStay());
+	ShowDamage(value, isCritical);
 	TakeDamage(value);
+}
+
+void ZombieBase::ShowDamage(int64_t value, bool isCritical)
+{
+	DamageNumbers *numbers = DamageNumbers::TryGet();
+	if(!numbers)
+		return;
+	// Over the head, where the health bar is.
+	const engine::Vec3 at = canvasCharacterController ? canvasCharacterController->Owner().GetTransform().Position()
+													  : Owner().GetTransform().Position();
+	numbers->Show({at.x, at.y + 0.3f}, value, isCritical);
 }
 
 void ZombieBase::TakeDamage(int64_t value)
@@ -713,6 +736,11 @@ void ZombieBase::TakeDamage(int64_t value)
 	// A negative blow would heal: it counts as none.
 	const int64_t blow = std::max<int64_t>(value, 0);
 	currentHealth = blow >= currentHealth ? 0 : currentHealth - blow;
+	if(blow > 0 && mainSkeleton)
+	{
+		hitFlashLeft = kHitFlashSeconds;
+		mainSkeleton->SetFlash(0.85f);
+	}
 	if(type == ZombieType::CoinZombie)
 		SpawnCoin(1, 2);
 	if(canvasCharacterController)

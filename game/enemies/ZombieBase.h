@@ -64,6 +64,9 @@ public:
 	bool hasInfo = false;
 	CharacterAnimationController *characterAnimationControl = nullptr;
 	engine::SkeletonRenderer *mainSkeleton = nullptr;
+	// Seconds of the white hit flash still to show.
+	float hitFlashLeft = 0.f;
+	static constexpr float kHitFlashSeconds = 0.06f;
 	engine::SkeletonRenderer *mainSkeletonMesh = nullptr;
 	engine::Rigidbody2D *myRigidbody = nullptr;
 	engine::CapsuleCollider2D *myCollider = nullptr;
@@ -167,6 +170,8 @@ public:
 	virtual void Hit(int64_t dame, bool isCritical);
 	// As Hit, then ignores further such hits for timeCanAimStay seconds.
 	virtual void HitWithStay(int64_t dame, bool isCritical);
+	// The blow's number rising from the head (critical ones larger and yellow).
+	void ShowDamage(int64_t value, bool isCritical);
 	virtual engine::Routine SetCanAimStay();
 	// Ignored when already dead; ends with the kind's ActionDeadPrivate.
 	virtual void Dead();

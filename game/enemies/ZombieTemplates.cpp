@@ -28,6 +28,7 @@
 #include "game/enemies/ZombieFireAxitController.h"
 #include "game/enemies/ZombieNavBody.h"
 #include "game/enemies/ZombieVisibility.h"
+#include "game/level/MapLook.h"
 #include "game/framework/EnumNames.h"
 #include "game/squad/CanvasCharacterController.h"
 #include "game/squad/CharacterAnimationController.h"
@@ -156,6 +157,7 @@ void ZombieTemplates::BuildBody(engine::GameObject &root, ZombieBase &zombie, fl
 	ellipse.size = {width * 1.6f, width * 0.5f};
 	auto &shadowSprite = shadow.AddComponent<engine::SpriteRenderer>(ellipse, engine::Colour::Rgb(0, 0, 0, 90));
 	shadowSprite.SetSortingLayer("Decor");
+	MapLook::SoftShadow(shadowSprite);
 
 	CanvasCharacterController::Build(root, height + 0.25f, {1.1f, 0.14f});
 	scene.CreateObject("CharacterAudioSource", &root).AddComponent<CharacterAudioController>();

@@ -12,6 +12,7 @@
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/LevelInfoComponent.h"
 #include "game/level/LevelTemplates.h"
+#include "game/level/MapLook.h"
 #include "game/level/MissionSpotController.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/RoomController.h"
@@ -68,11 +69,29 @@ void BuildWall(engine::Scene &scene, engine::GameObject &parent, const MapWall &
 	desc.size = {bounds.Width(), bounds.Height()};
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, wall.obstacle ? kObstacleColour : kWallColour);
 	sprite.SetSortingLayer("Wall");
+	MapLook::DressWall(object, sprite, desc.size, wall.obstacle, wall.shape.IsPolygon());
 }
 
 constexpr int32_t kDecorationOrderStep = 10000;
 
-void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index)
+// A floor named by its room's number ("Floor_2") takes that room's name for its pattern.
+std::string FloorRoomName(const LevelData &level, const std::string &name)
+{
+	const std::string_view prefix = "Floor_";
+	if(name.rfind(prefix, 0) != 0 || name.size() == prefix.size())
+		return name;
+	size_t room = 0;
+	for(size_t i = prefix.size(); i < name.size(); ++i)
+	{
+		if(name[i] < '0' || name[i] > '9' || room > 1000)
+			return name;
+		room = room * 10 + static_cast<size_t>(name[i] - '0');
+	}
+	return room < level.rooms.size() ? std::string(prefix) + level.rooms[room].titleRoom : name;
+}
+
+void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index,
+	const LevelData &level)
 {
 	const std::string name = decoration.name.empty() ? "Decoration_" + std::to_string(index) : decoration.name;
 	engine::GameObject &object = scene.CreateObject(name, &parent);
@@ -84,6 +103,10 @@ void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Dec
 	desc.cornerRadius = std::min(decoration.size.x, decoration.size.y) * 0.2f;
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, decoration.colour);
 	sprite.SetSortingLayer("Decor");
+	if(MapLook::IsFloorName(name) && desc.kind == engine::ShapeKind::Rect)
+		MapLook::DressFloor(sprite, FloorRoomName(level, name), index, desc.size, decoration.colour);
+	else if(MapLook::IsRugName(name))
+		MapLook::DressRug(sprite, desc.size, decoration.colour);
 	// The authored order layers the decorations; among those of one order the lower
 	// stands in front (heights stay well inside the 50 units one order step allows).
 	object.AddComponent<SetOrderLayerSpriteWithPos>(std::vector<engine::SpriteRenderer *>{&sprite},
@@ -206,10 +229,22 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 	engine::GameObject &walls = scene.CreateObject("Walls", &root);
 	engine::GameObject &decor = scene.CreateObject("Decorations", &root);
 	const int wallLayer = engine::Layers::NameToLayer("Wall");
+	// Bare ground under the whole playfield, so doorways between two rooms' floors show
+	// a threshold rather than the empty background.
+	if(level.cameraBounds.AsRect().Width() > 0.f && level.cameraBounds.AsRect().Height() > 0.f)
+	{
+		const engine::Rect area = level.cameraBounds.AsRect();
+		engine::GameObject &ground = Place(scene, decor, "Ground", area.Centre());
+		engine::ShapeDesc desc;
+		desc.size = {area.Width(), area.Height()};
+		auto &sprite = ground.AddComponent<engine::SpriteRenderer>(desc, engine::Colour::Rgb(86, 82, 76));
+		sprite.SetSortingLayer("Decor");
+		sprite.SetOrderInLayer(-100 * kDecorationOrderStep);
+	}
 	for(size_t i = 0; i < level.walls.size(); ++i)
 		BuildWall(scene, walls, level.walls[i], i, wallLayer);
 	for(size_t i = 0; i < level.decorations.size(); ++i)
-		BuildDecoration(scene, decor, level.decorations[i], i);
+		BuildDecoration(scene, decor, level.decorations[i], i, level);
 	root.AddComponent<LevelInfoComponent>().SetFrom(level.levelInfo, level.cameraBounds);
 
 	engine::GameObject &triggers = scene.CreateObject("RoomTriggers", &root);

@@ -1,5 +1,7 @@
 #include "game/level/LevelTemplates.h"
 
+#include "game/level/MapLook.h"
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -62,6 +64,7 @@ TriggerBlack &LevelTemplates::BuildDarkCover(engine::GameObject &object, engine:
 	desc.size = size;
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, engine::Colour::Rgb(0, 0, 0));
 	sprite.SetSortingLayer("AboveWall");
+	MapLook::DressDarkCover(sprite);
 	TriggerBox(object, size);
 	auto &cover = object.AddComponent<TriggerBlack>();
 	cover.sprite = &sprite;

@@ -157,6 +157,8 @@ engine::Routine PhaseManager::StartRoomRoutine()
 
 void PhaseManager::StartRoom(RoomController &room)
 {
+	if(GamePlayUI::Exists())
+		GamePlayUI::Instance().ShowRoomTitle(room.titleRoom);
 	if(isLevelBonus)
 		room.SpawZombieLevelBonus();
 	else

@@ -19,6 +19,7 @@
 #include "game/items/ChainLightning.h"
 #include "game/items/LightningRendererController.h"
 #include "game/items/TriggerDamageEnemyController.h"
+#include "game/level/MapLook.h"
 #include "game/squad/BulletController.h"
 #include "game/squad/CharacterAnimationController.h"
 #include "game/squad/PlayerZombieAkController.h"
@@ -371,10 +372,13 @@ constexpr int kLayerCharacterMain = 8;
 constexpr int kLayerFeet = 9;
 constexpr float kFeetRadius = 0.3f;
 
-// Where the weapon's muzzle sits on the body skeleton, which is drawn at 0.6 scale and
-// mirrored to face left, so the muzzle turns with it.
-constexpr engine::Vec2 kMuzzle{1.3f, 1.6f};
-constexpr engine::Vec2 kSecondMuzzle{1.1f, 1.35f};
+// Where the weapon's muzzle sits on the body skeleton, which is mirrored to face left, so
+// the muzzle turns with it. Shots leave from where they always did relative to the
+// member's feet (0.78, 0.96 and 0.66, 0.81 units), whatever size the body is drawn at,
+// so aim and walls meet them as the balance was made for.
+constexpr float kMuzzleScale = 0.6f / CharacterZombieBase::kBodyScale;
+constexpr engine::Vec2 kMuzzle{1.3f * kMuzzleScale, 1.6f * kMuzzleScale};
+constexpr engine::Vec2 kSecondMuzzle{1.1f * kMuzzleScale, 1.35f * kMuzzleScale};
 
 engine::SkeletonRenderer &Skeleton(engine::GameObject &object, const engine::SkeletonData *data)
 {
@@ -402,7 +406,7 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	const engine::SkeletonData *data = rigs ? &rigs->Character(type) : nullptr;
 
 	engine::GameObject &skeleton = Child(root, "MainSkeleton");
-	skeleton.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	skeleton.GetTransform().SetLocalScale(engine::Vec2{CharacterZombieBase::kBodyScale, CharacterZombieBase::kBodyScale});
 	Skeleton(skeleton, data);
 	auto &animation = skeleton.AddComponent<CharacterAnimationController>();
 	animation.shootZombieAnimationReference = "shoot";
@@ -411,12 +415,13 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	engine::GameObject &muzzle = Child(skeleton, "PosSpawnBullet", kMuzzle);
 
 	engine::GameObject &dead = Child(root, "DeadSkeleton");
-	dead.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	dead.GetTransform().SetLocalScale(engine::Vec2{CharacterZombieBase::kBodyScale, CharacterZombieBase::kBodyScale});
 	Skeleton(dead, data);
 	dead.SetActive(false);
 	Child(root, "ShieldSkeleton").SetActive(false);
 	engine::GameObject &shadow = Child(root, "Shadow");
-	Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {0.9f, 0.3f}, engine::ShapeKind::Ellipse}, "Decor");
+	MapLook::SoftShadow(
+		Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {1.6f, 0.55f}, engine::ShapeKind::Ellipse}, "Decor"));
 	engine::GameObject &magnet = Child(root, "Magnet");
 	magnet.SetLayer(kLayerItem);
 	magnet.AddComponent<engine::CircleCollider2D>(1.f).SetTrigger(true);
@@ -424,7 +429,8 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	// The health bar over the head with the member's timed effects above it.
 	using Status = TypeStatus;
 	auto icon = [](BuffDebuffType kind) { return std::pair{Status::BuffAndDebuff, static_cast<int32_t>(kind)}; };
-	CanvasCharacterController::Build(root, 1.9f, {1.1f, 0.14f})
+	const float top = data && data->SetupBounds().Height() > 0.f ? data->SetupBounds().max.y * CharacterZombieBase::kBodyScale : 1.6f;
+	CanvasCharacterController::Build(root, top + 0.3f, {1.1f, 0.14f})
 		.AddStatusRow({icon(BuffDebuffType::HealthBuff), icon(BuffDebuffType::SpeedBuff),
 						  icon(BuffDebuffType::PoisonDebuff), {Status::Item, static_cast<int32_t>(ItemIngameType::Shield)}},
 			0.26f);
