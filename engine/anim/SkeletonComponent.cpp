@@ -62,7 +62,9 @@ void SkeletonComponent::AppendPose(DrawList &list, DrawKey key, DrawSpace space,
 		const AttachmentData *a = slot.attachment;
 		if(!a)
 			continue;
-		const Colour colour = tint * slot.colour * a->colour;
+		Colour colour = tint * slot.colour * a->colour;
+		if(flash > 0.f)
+			colour = Colour::Lerp(colour, Colour::White().WithAlpha(colour.a), flash);
 		if(colour.a <= 0.f)
 			continue;
 		if(!begun)

@@ -31,6 +31,9 @@ public:
 	void SetOrder(int value) { order = value; }
 	int Order() const { return order; }
 	DrawKey Key() const;
+	// Blends every part towards white (0 none, 1 all white, alpha kept): a hit's flash.
+	void SetFlash(float amount) { flash = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount); }
+	float Flash() const { return flash; }
 
 	// Screen instances run on real time, world ones on scaled time.
 	virtual bool UsesRealTime() const = 0;
@@ -56,6 +59,7 @@ private:
 	AnimationSystem *system = nullptr;
 	int sortingLayer = 0;
 	int order = 0;
+	float flash = 0.f;
 };
 
 } // namespace engine

@@ -27,6 +27,7 @@ struct FreeLists {
 	std::array<BlockHeader *, kClasses> heads{};
 	size_t cachedBytes = 0;
 	size_t blocksMade = 0;
+	bool warmed = false;
 
 	FreeLists() = default;
 	FreeLists(const FreeLists &) = delete;
@@ -57,7 +58,24 @@ uint32_t ClassOf(size_t size)
 
 } // namespace
 
-void Box2DHeap::Install() {}
+void Box2DHeap::Install()
+{
+	// Box2D's arrays grow by doubling (the broad phase's pairs and moves, the tree's nodes)
+	// the first time a level holds more than before, which may be mid-fight: the first
+	// world of a thread leaves two blocks of every size up to 256 KB ready for them.
+	FreeLists &lists = Lists();
+	if(lists.warmed)
+		return;
+	lists.warmed = true;
+	constexpr uint32_t kWarmClasses = 18;
+	for(uint32_t sizeClass = kSmallestClass; sizeClass <= kWarmClasses; ++sizeClass)
+	{
+		void *first = b2Alloc_Default(static_cast<int32>(size_t{1} << sizeClass));
+		void *second = b2Alloc_Default(static_cast<int32>(size_t{1} << sizeClass));
+		b2Free_Default(first);
+		b2Free_Default(second);
+	}
+}
 
 size_t Box2DHeap::CachedBytes() { return Lists().cachedBytes; }
 

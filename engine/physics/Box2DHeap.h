@@ -13,9 +13,9 @@ namespace engine {
 // called through the library's link table), and holds at most what the largest step held.
 class Box2DHeap {
 public:
-	// Does nothing at run time. Box2D finds its allocation functions by name when the
-	// program loads, so the file that defines them must be linked in: the physics world
-	// calls this to make sure of it.
+	// Called by every physics world: Box2D finds its allocation functions by name when the
+	// program loads, so the file that defines them must be linked in. The first call on a
+	// thread also leaves blocks ready for the first growth of Box2D's arrays.
 	static void Install();
 
 	// Bytes kept for reuse, and blocks taken from malloc since the program started.

@@ -15,6 +15,13 @@ namespace engine {
 // (count x count cells of primary and secondary), "chevron_stripe" (count chevrons of
 // primary on secondary pointing along u; tiles along u), "beam_stripe" (a beam along u,
 // secondary in the core fading to primary and out at the edges; tiles along u).
+// Floors, with primary the base colour and count the cells across u (rows keep the cells
+// square): "floor_tiles" (tiles with grout and a slight shade per tile), "floor_planks"
+// (boards with staggered joints and grain), "floor_concrete" (mottled slabs with seams),
+// "floor_grass" (blades and clumps over soil). "rug" (a woven field of primary with a
+// border band of secondary, inner its width) and "soft_shadow" (primary fading to
+// nothing towards the edge, for shadows under creatures and props), "soft_box" (primary
+// fading out over softness at all four edges).
 // Radii are fractions of half the smaller side.
 struct GeneratedTexture {
 	std::string name;
@@ -34,6 +41,7 @@ struct GeneratedTexture {
 	// RGBA bytes, rows top to bottom; false (nothing written) for an unknown name.
 	bool Generate(std::vector<uint8_t> &rgba) const;
 	static bool IsKnown(std::string_view name);
+	static bool IsFloor(std::string_view name);
 };
 
 } // namespace engine

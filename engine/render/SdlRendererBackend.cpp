@@ -11,10 +11,22 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
+
+// An axis-aligned textured quad (four vertices drawn 0-1-2, 0-2-3, edges 0-1 and 2-3
+// horizontal, u following x and v following y, one colour) as a source and target
+// rectangle. The software rasteriser maps the two triangles of a quad each on its own and
+// shows a seam along the diagonal, and can fault on a triangle reaching far past the
+// target's edge; a quad drawn as one rectangle copy has neither and is faster.
+struct AlignedQuad {
+	SDL_FRect target{};
+	float u0 = 0.f, v0 = 0.f, u1 = 0.f, v1 = 0.f;
+	SDL_Color colour{};
+};
 
 constexpr int kMaxTextureSide = 8192;
 
@@ -30,6 +42,8 @@ struct SdlRendererBackend::Impl {
 	std::unordered_map<uint32_t, SDL_Texture *> textures;
 	uint32_t nextTexture = 1;
 	std::vector<SDL_Vertex> scratch;
+	std::vector<AlignedQuad> quads;
+	std::unordered_set<SDL_Texture *> opaque;
 	bool clipOn = false;
 	SDL_Rect clipRect{};
 };
@@ -164,6 +178,13 @@ uint32_t SdlRendererBackend::CreateTexture(int width, int height, std::span<cons
 	SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 	const uint32_t id = impl->nextTexture++;
 	impl->textures[id] = texture;
+	// A texture without a see-through pixel (a floor) is copied without blending when drawn
+	// at full strength: the software renderer's blend is the dearer part of a fill.
+	bool opaque = true;
+	for(size_t i = 3; i < rgba.size() && opaque; i += 4)
+		opaque = rgba[i] == 255;
+	if(opaque)
+		impl->opaque.insert(texture);
 	return id;
 }
 
@@ -184,6 +205,7 @@ void SdlRendererBackend::DestroyTexture(uint32_t id)
 	const auto it = impl->textures.find(id);
 	if(it == impl->textures.end())
 		return;
+	impl->opaque.erase(it->second);
 	SDL_DestroyTexture(it->second);
 	impl->textures.erase(it);
 }
@@ -200,6 +222,82 @@ void SdlRendererBackend::Begin(Colour clear)
 	SDL_RenderClear(impl->renderer);
 	SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
 }
+
+namespace {
+
+bool AsAlignedQuads(const std::vector<SDL_Vertex> &out, std::span<const int> indices, std::vector<AlignedQuad> &quads)
+{
+	quads.clear();
+	if(out.empty() || out.size() % 4 != 0 || indices.size() != out.size() / 4 * 6)
+		return false;
+	for(size_t q = 0; q < out.size() / 4; ++q)
+	{
+		const int base = static_cast<int>(q * 4);
+		const int *ix = indices.data() + q * 6;
+		if(ix[0] != base || ix[1] != base + 1 || ix[2] != base + 2 || ix[3] != base || ix[4] != base + 2 || ix[5] != base + 3)
+			return false;
+		const SDL_Vertex *v = out.data() + q * 4;
+		const bool aligned = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+			v[1].position.x == v[2].position.x && v[3].position.x == v[0].position.x &&
+			v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
+			v[1].tex_coord.x == v[2].tex_coord.x && v[3].tex_coord.x == v[0].tex_coord.x;
+		const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+		if(!aligned || !same(v[0].color, v[1].color) || !same(v[0].color, v[2].color) || !same(v[0].color, v[3].color))
+			return false;
+		AlignedQuad quad;
+		// Left to right and top to bottom, the texture coordinates following.
+		const bool flipX = v[1].position.x < v[0].position.x;
+		const bool flipY = v[2].position.y < v[1].position.y;
+		const float left = flipX ? v[1].position.x : v[0].position.x, right = flipX ? v[0].position.x : v[1].position.x;
+		const float top = flipY ? v[2].position.y : v[1].position.y, bottom = flipY ? v[1].position.y : v[2].position.y;
+		quad.target = {left, top, right - left, bottom - top};
+		quad.u0 = flipX ? v[1].tex_coord.x : v[0].tex_coord.x;
+		quad.u1 = flipX ? v[0].tex_coord.x : v[1].tex_coord.x;
+		quad.v0 = flipY ? v[2].tex_coord.y : v[1].tex_coord.y;
+		quad.v1 = flipY ? v[1].tex_coord.y : v[2].tex_coord.y;
+		quad.colour = v[0].color;
+		quads.push_back(quad);
+	}
+	return true;
+}
+
+void CopyQuads(SDL_Renderer *renderer, SDL_Texture *texture, const std::vector<AlignedQuad> &quads, bool opaque)
+{
+	int tw = 0, th = 0;
+	if(SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+		return;
+	for(const AlignedQuad &quad : quads)
+	{
+		if(quad.target.w <= 0.f || quad.target.h <= 0.f)
+			continue;
+		// A texture mirrored along an axis is copied flipped along it.
+		int flip = SDL_FLIP_NONE;
+		float u0 = quad.u0, u1 = quad.u1, v0 = quad.v0, v1 = quad.v1;
+		if(u1 < u0)
+		{
+			std::swap(u0, u1);
+			flip |= SDL_FLIP_HORIZONTAL;
+		}
+		if(v1 < v0)
+		{
+			std::swap(v0, v1);
+			flip |= SDL_FLIP_VERTICAL;
+		}
+		const SDL_Rect source{TruncToInt32(std::floor(u0 * static_cast<float>(tw) + 0.5f)),
+			TruncToInt32(std::floor(v0 * static_cast<float>(th) + 0.5f)),
+			std::max(1, TruncToInt32(std::floor((u1 - u0) * static_cast<float>(tw) + 0.5f))),
+			std::max(1, TruncToInt32(std::floor((v1 - v0) * static_cast<float>(th) + 0.5f)))};
+		SDL_SetTextureColorMod(texture, quad.colour.r, quad.colour.g, quad.colour.b);
+		SDL_SetTextureAlphaMod(texture, quad.colour.a);
+		SDL_SetTextureBlendMode(texture, opaque && quad.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+		SDL_RenderCopyExF(renderer, texture, &source, &quad.target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+	}
+	SDL_SetTextureColorMod(texture, 255, 255, 255);
+	SDL_SetTextureAlphaMod(texture, 255);
+	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+} // namespace
 
 void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVertex> vertices,
 	std::span<const int> indices, const DrawClip &clip)
@@ -243,6 +341,11 @@ void SdlRendererBackend::DrawTriangles(uint32_t texture, std::span<const DrawVer
 	{
 		SDL_RenderSetClipRect(impl->renderer, nullptr);
 		impl->clipOn = false;
+	}
+	if(sdlTexture && AsAlignedQuads(out, indices, impl->quads))
+	{
+		CopyQuads(impl->renderer, sdlTexture, impl->quads, impl->opaque.contains(sdlTexture));
+		return;
 	}
 	SDL_RenderGeometry(impl->renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.data(),
 		static_cast<int>(indices.size()));

@@ -111,6 +111,10 @@ void ZombieBase::OnCreate()
 {
 	CreateCommon();
 	RegisterEvents();
+	// A zombie carries few effects at once (a burn, a poison, a freeze): room for them is
+	// made with the pooled zombie, not at its first hit in play.
+	for(auto *list : {&debuffs, &newDebuffs, &expriedDebuffs})
+		list->reserve(8);
 }
 
 void ZombieBase::RegisterEvents()
@@ -274,6 +278,9 @@ void ZombieBase::SetFactorCoin(float value)
 
 void ZombieBase::InitZombie()
 {
+	hitFlashLeft = 0.f;
+	if(mainSkeleton)
+		mainSkeleton->SetFlash(0.f);
 	isDead = false;
 	isJumping = false;
 	isMoveToGroundSpawn = false;
@@ -405,6 +412,12 @@ void ZombieBase::DelayFollowPlayer()
 
 void ZombieBase::OnUpdate(const engine::FrameTime &time)
 {
+	if(hitFlashLeft > 0.f)
+	{
+		hitFlashLeft -= time.delta;
+		if(mainSkeleton)
+			mainSkeleton->SetFlash(hitFlashLeft > 0.f ? 0.85f : 0.f);
+	}
 	if(isDead || isSpawning)
 		return;
 	SetAnimationMove();
@@ -676,19 +689,32 @@ std::function<void(std::string_view, bool)> ZombieBase::InThisLifeWindow()
 
 // ---- damage and death ------------------------------------------------------------------
 
-void ZombieBase::Hit(int64_t value, bool)
+void ZombieBase::Hit(int64_t value, bool isCritical)
 {
 	if(isDead || !canAim)
 		return;
+	ShowDamage(value, isCritical);
 	TakeDamage(value);
 }
 
-void ZombieBase::HitWithStay(int64_t value, bool)
+void ZombieBase::HitWithStay(int64_t value, bool isCritical)
 {
 	if(isDead || !canAimStay)
 		return;
 	StartRoutine("SetCanAimStay", SetCanAimStay());
+	ShowDamage(value, isCritical);
 	TakeDamage(value);
+}
+
+void ZombieBase::ShowDamage(int64_t value, bool isCritical)
+{
+	PlayContext *play = PlayContext::Of(*this);
+	if(!play)
+		return;
+	// Over the head, where the health bar is.
+	const engine::Vec3 at = canvasCharacterController ? canvasCharacterController->Owner().GetTransform().Position()
+													  : Owner().GetTransform().Position();
+	play->ShowDamageNumber({at.x, at.y + 0.3f}, value, isCritical);
 }
 
 void ZombieBase::TakeDamage(int64_t value)
@@ -696,6 +722,11 @@ void ZombieBase::TakeDamage(int64_t value)
 	// A negative blow would heal: it counts as none.
 	const int64_t blow = std::max<int64_t>(value, 0);
 	currentHealth = blow >= currentHealth ? 0 : currentHealth - blow;
+	if(blow > 0 && mainSkeleton)
+	{
+		hitFlashLeft = kHitFlashSeconds;
+		mainSkeleton->SetFlash(0.85f);
+	}
 	if(type == ZombieType::CoinZombie)
 		SpawnCoin(1, 2);
 	if(canvasCharacterController)

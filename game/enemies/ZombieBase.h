@@ -63,6 +63,9 @@ public:
 	bool hasInfo = false;
 	CharacterAnimationController *characterAnimationControl = nullptr;
 	engine::SkeletonRenderer *mainSkeleton = nullptr;
+	// Seconds of the white hit flash still to show.
+	float hitFlashLeft = 0.f;
+	static constexpr float kHitFlashSeconds = 0.06f;
 	engine::SkeletonRenderer *mainSkeletonMesh = nullptr;
 	engine::Rigidbody2D *myRigidbody = nullptr;
 	engine::CapsuleCollider2D *myCollider = nullptr;
@@ -167,9 +170,12 @@ public:
 	// What the items see of the zombie.
 	engine::GameObject &TargetObject() const override { return Owner(); }
 	bool IsDead() const override { return isDead; }
+	bool IsSeen() const override { return onBecamVisible; }
 	bool IsBoss() const override { return type == ZombieType::Boss; }
 	// As Hit, then ignores further such hits for timeCanAimStay seconds.
 	virtual void HitWithStay(int64_t dame, bool isCritical);
+	// The blow's number rising from the head (critical ones larger and yellow).
+	void ShowDamage(int64_t value, bool isCritical);
 	virtual engine::Routine SetCanAimStay();
 	// Ignored when already dead; ends with the kind's ActionDeadPrivate.
 	virtual void Dead();

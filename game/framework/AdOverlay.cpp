@@ -66,7 +66,8 @@ void AdOverlay::Refresh()
 		object->SetActive(false);
 		return;
 	}
-	title->SetText("Ad: " + showing->placement);
+	// The simulated ad names no placement: that id is ours, not the player's.
+	title->SetText("Advertisement");
 	const int64_t seconds = engine::TruncToInt64(std::ceil(static_cast<double>(showing->remainingSeconds)));
 	countdown->SetText(seconds > 0 ? std::to_string(seconds) : std::string());
 	closeButton->SetInteractable(showing->canClose);

@@ -2,6 +2,8 @@
 
 #include "game/framework/Enums.h"
 
+#include "engine/core/Vec.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -19,6 +21,8 @@ public:
 	virtual void ShakeCamera() = 0;
 	virtual void BossNotice(bool active, BossType boss) = 0;
 	virtual void BossProgress(double current, double max) = 0;
+	// A damage figure rising from a point of the world.
+	virtual void ShowDamageNumber(engine::Vec2 at, int64_t value, bool critical) = 0;
 	// Shows the mission button with the action it runs, or hides it.
 	virtual void ShowMissionAction(std::function<void()> action) = 0;
 	virtual void HideMissionAction() = 0;

@@ -11,6 +11,29 @@
 
 namespace game {
 
+namespace {
+
+// Whether a copy's records are good enough to play on: every record there and usable.
+engine::SaveRecordsCheck UsableCheck(const std::vector<std::pair<std::string, ISaveData *>> &registry)
+{
+	return [&registry](const engine::Json &records, std::string &why) {
+		for(const auto &[name, record] : registry)
+		{
+			const auto it = records.find(name);
+			if(it == records.end())
+			{
+				why = "it holds no " + name + " record";
+				return false;
+			}
+			if(!record->IsUsableData(*it, why))
+				return false;
+		}
+		return true;
+	};
+}
+
+} // namespace
+
 void SaveGameManager::Configure(engine::FileStore &store, std::string scrambleKey)
 {
 	files = &store;
@@ -98,28 +121,15 @@ void SaveGameManager::LoadRegistry(Registry &registry, std::string_view file, bo
 {
 	// A mandatory record that is missing or unusable makes the whole copy unusable: playing
 	// on defaults would write them over the player's progress at the first save.
-	engine::SaveRecordsCheck check;
-	if(isMandatory)
-		check = [&registry](const engine::Json &records, std::string &why) {
-			for(const auto &[name, record] : registry)
-			{
-				const auto it = records.find(name);
-				if(it == records.end())
-				{
-					why = "it holds no " + name + " record";
-					return false;
-				}
-				if(!record->IsUsableData(*it, why))
-					return false;
-			}
-			return true;
-		};
+	const engine::SaveRecordsCheck check = isMandatory ? UsableCheck(registry) : engine::SaveRecordsCheck{};
 	engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key, check);
 	if(isMandatory)
 	{
-		loadedFromBackup = result.loadedFromBackup;
+		// Several records load from the one file; what the first load found (a damaged copy
+		// moved aside, the backup used) stays known to the later ones and to the notice.
+		loadedFromBackup = loadedFromBackup || result.loadedFromBackup;
 		startedFresh = result.startedFresh;
-		foundDamaged = !result.movedAside.empty();
+		foundDamaged = foundDamaged || !result.movedAside.empty();
 	}
 	FileState &state = StateOf(file);
 	// What this run would write must not replace a copy it could not keep aside.
@@ -163,19 +173,34 @@ void SaveGameManager::LoadRecord(ISaveData &record)
 		engine::Log::Once("save-unconfigured", engine::LogLevel::Error, "save service used before its files were set");
 		return;
 	}
-	const auto load = [&](Registry &registry, std::string_view file) {
+	// Only read: the copy the whole file's load will keep (the main file, else its backup,
+	// each as that load checks it). Moving damaged copies aside and telling the player is
+	// that load's work, which must still find them.
+	const auto load = [&](Registry &registry, std::string_view file, bool isMandatory) {
 		for(auto &[name, entry] : registry)
 			if(entry == &record)
 			{
-				const engine::SaveLoadResult result = engine::SaveRegistryFile::Load(*files, file, key);
-				record.SetData(result.records && result.records->contains(name) ? (*result.records)[name].dump()
-					: std::string());
+				const engine::SaveRecordsCheck check = isMandatory ? UsableCheck(registry) : engine::SaveRecordsCheck{};
+				std::string text;
+				for(const std::string &candidate : {std::string(file), engine::FileStore::BackupName(file)})
+				{
+					const std::optional<std::string> bytes = files->Read(candidate);
+					std::string error;
+					const std::optional<engine::Json> records =
+						bytes ? engine::SaveRegistryFile::DecodeRecords(*bytes, key, candidate, error) : std::nullopt;
+					if(!records || (check && !check(*records, error)))
+						continue;
+					if(records->contains(name))
+						text = engine::JsonDocument::Serialise((*records)[name]);
+					break;
+				}
+				record.SetData(text);
 				return true;
 			}
 		return false;
 	};
-	if(!load(mandatoryRecords, kMandatoryFile))
-		load(optionalRecords, kOptionalFile);
+	if(!load(mandatoryRecords, kMandatoryFile, true))
+		load(optionalRecords, kOptionalFile, false);
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional, bool notification)

@@ -5,6 +5,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PlayContext.h"
+#include "game/framework/RewardIconGraphic.h"
 
 #include "engine/core/MathUtil.h"
 #include "engine/scene/Engine.h"
@@ -41,6 +42,24 @@ bool UseItemIngameSlotController::IsStockedKind(ItemIngameType type)
 	return type == ItemIngameType::Heal || type == ItemIngameType::RocketRain;
 }
 
+ItemResourceType UseItemIngameSlotController::IconOf(ItemIngameType type)
+{
+	switch(type)
+	{
+	case ItemIngameType::Heal:
+	case ItemIngameType::BuffHeal: return ItemResourceType::Heal;
+	case ItemIngameType::Shockware: return ItemResourceType::Shockware;
+	case ItemIngameType::RocketRain: return ItemResourceType::RocketRain;
+	case ItemIngameType::BlackHole: return ItemResourceType::BlackHole;
+	case ItemIngameType::FreezeArea: return ItemResourceType::FreezeArea;
+	case ItemIngameType::Shield: return ItemResourceType::Shield;
+	case ItemIngameType::Coin:
+	case ItemIngameType::SmallCoin:
+	case ItemIngameType::BigCoin: return ItemResourceType::Coin;
+	default: return ItemResourceType::None;
+	}
+}
+
 void UseItemIngameSlotController::OnCreate()
 {
 	if(useButton)
@@ -67,6 +86,15 @@ void UseItemIngameSlotController::SetupStart(const ItemIngameInfo *item)
 		const bool picture = info && !info->icon.empty();
 		iconImage->SetShape(picture && info->icon == "Disc" ? engine::ShapeKind::Disc : engine::ShapeKind::RoundedRect, 18.f);
 		iconImage->SetColour(picture ? info->iconColour : engine::Colour::Clear());
+	}
+	if(kindIcon)
+	{
+		const ItemResourceType icon = info ? IconOf(info->type) : ItemResourceType::None;
+		kindIcon->SetKind(icon);
+		kindIcon->Owner().SetActive(icon != ItemResourceType::None);
+		// The drawn icon stands for the item; the badge behind it only tints the button.
+		if(iconImage && icon != ItemResourceType::None)
+			iconImage->SetShape(engine::ShapeKind::Disc);
 	}
 	UpdateAmountValue();
 }

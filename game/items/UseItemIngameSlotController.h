@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class RewardIconGraphic;
+
 // One of the three item buttons of the level screen. Slots 1 and 2 hold the stocked
 // kinds (heal, rocket rain) whose counts live in the progress store; slot 3 holds one
 // picked-up item, used once. A use hands the kind to the level controller and, for a
@@ -28,6 +30,8 @@ public:
 	engine::Image *circleFrameImage = nullptr;
 	engine::Image *circleInsideImage = nullptr;
 	engine::Image *iconImage = nullptr;
+	// The item's drawn icon over its coloured badge (heart, rocket, shield, ...).
+	RewardIconGraphic *kindIcon = nullptr;
 	engine::Image *fillImage = nullptr;
 	engine::Text *amountText = nullptr;
 	engine::Text *countdownText = nullptr;
@@ -38,6 +42,8 @@ public:
 
 	// Heal and rocket rain have counts; every other kind is a one-shot pickup.
 	static bool IsStockedKind(ItemIngameType type);
+	// The icon that draws a kind; None for kinds without one.
+	static ItemResourceType IconOf(ItemIngameType type);
 
 	// Puts the item (or none) into the button, hides the cool-down and refreshes.
 	void SetupStart(const ItemIngameInfo *item);

@@ -15,9 +15,6 @@ namespace game {
 // of them. Found on a struck object with GetComponentInParent<ZombieTarget>().
 class ZombieTarget : public ShotTarget {
 public:
-	// The zombie's object (its handle tells whether the zombie is still the same life).
-	virtual engine::GameObject &TargetObject() const = 0;
-	virtual bool IsDead() const = 0;
 	virtual bool IsBoss() const = 0;
 	// A black hole takes (true) or lets go (false); each physics step while held, a pull
 	// towards the hole's centre.

@@ -8,6 +8,7 @@
 #include "game/level/CountdownContinue.h"
 #include "game/framework/HudScaler.h"
 #include "game/level/LevelContext.h"
+#include "game/level/MapLook.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/roster/NewSkinPopup.h"
 
@@ -85,7 +86,7 @@ void GamePlayUI::OnEnable()
 	SetItemUseIngame();
 	UpdateBoom();
 	if(bestScoreTxt && GameData::IsInstanceValid())
-		bestScoreTxt->SetText(std::to_string(GameData::I().BestScore()));
+		bestScoreTxt->SetText("BEST " + std::to_string(GameData::I().BestScore()));
 	// A character rescued in the last play is offered once the HUD has settled.
 	InvokeAfter(NewSkinPopup::kHudOfferDelaySeconds, [] { NewSkinPopup::OfferPending(); });
 	SetNotificationButtons();
@@ -247,9 +248,12 @@ void GamePlayUI::ActiveBossNotifi(bool active, BossType boss)
 			bossImage->SetColour(BossColour(boss));
 		if(engine::Text *name = TextOn(bossNotification))
 		{
-			const BossInfoConfig *config = bossConfig ? bossConfig->ByType(boss) : nullptr;
-			name->SetText(config && !config->nameBoss.empty() ? config->nameBoss
-															  : "BOSS " + std::to_string(static_cast<int>(boss) + 1));
+			const BossConfig *table = bossConfig;
+			if(!table && GameData::IsInstanceValid())
+				table = GameData::I().bossConfig.get();
+			const BossInfoConfig *config = table ? table->ByType(boss) : nullptr;
+			// A boss without a configured name is announced as a boss, never by its number.
+			name->SetText(config && !config->nameBoss.empty() ? config->nameBoss : "BOSS");
 		}
 		StopBossTween();
 		bossNotification->SetActive(true);
@@ -301,6 +305,16 @@ void GamePlayUI::ActiveKillTextEffect(const std::string &text)
 		textKillShowing = false;
 		SetActive(killTextEffect, false);
 	}, engine::TimeKind::Real);
+}
+
+void GamePlayUI::ShowRoomTitle(const std::string &title)
+{
+	if(!roomTitleObject || title.empty())
+		return;
+	if(engine::Text *label = TextOn(roomTitleObject))
+		label->SetText(MapLook::RoomTitle(title));
+	roomTitleObject->SetActive(true);
+	Invoke("HideRoomTitle", kRoomTitleSeconds, [this] { SetActive(roomTitleObject, false); });
 }
 
 void GamePlayUI::ActiveUILevelBonus()

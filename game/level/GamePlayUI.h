@@ -43,6 +43,7 @@ public:
 	static constexpr float kBossBannerSeconds = 0.7f;
 	static constexpr float kKillTextRealSeconds = 5.f;
 	static constexpr float kPowerFillSeconds = 1.f;
+	static constexpr float kRoomTitleSeconds = 2.2f;
 
 	engine::Joystick *floatingJoystick = nullptr;
 	engine::Joystick *fixedJoystick = nullptr;
@@ -60,6 +61,7 @@ public:
 	engine::GameObject *scoreTxtDoAnim = nullptr;
 	engine::Text *bestScoreTxt = nullptr;
 	engine::GameObject *killTextEffect = nullptr;
+	engine::GameObject *roomTitleObject = nullptr;
 	engine::GameObject *countdownPanel = nullptr;
 	engine::Button *useItemButton = nullptr;
 	engine::GameObject *handMissionTutorial = nullptr;
@@ -101,6 +103,9 @@ public:
 	void CheckBossProgress(float current, float total);
 	// Drops the request while a banner shows; an empty text picks one of the five at random.
 	void ActiveKillTextEffect(const std::string &text);
+	// The room's name shown for a moment as the squad enters it ("Floor_MedBay" or
+	// "MedBay" read "Med Bay"); an empty name shows nothing.
+	void ShowRoomTitle(const std::string &title);
 	void ActiveUILevelBonus();
 	void SetTimeText(const std::string &text);
 	void EffectTimeTextTimeup();

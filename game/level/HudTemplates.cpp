@@ -10,7 +10,9 @@
 #include "game/level/GamePlayUI.h"
 #include "game/level/GameplayMenu.h"
 #include "game/framework/HudScaler.h"
+#include "game/level/MapLook.h"
 #include "game/rewards/CurrencyUIManager.h"
+#include "game/framework/RewardIconGraphic.h"
 #include "game/rewards/TextData.h"
 #include "game/shell/HomePopup.h"
 
@@ -104,6 +106,9 @@ UseItemIngameSlotController &BuildItemSlot(HudScaler &scaler, engine::GameObject
 	engine::RectTransform &icon = Child(root, "icon");
 	icon.Stretch(44.f);
 	slot.iconImage = &AddImage(icon.Owner(), engine::ShapeKind::RoundedRect, Colour::Clear(), 18.f);
+	engine::RectTransform &drawn = Child(root, "kindIcon", false);
+	drawn.Stretch(30.f);
+	slot.kindIcon = &drawn.Owner().AddComponent<RewardIconGraphic>();
 	engine::RectTransform &fill = Child(root, "fill", false);
 	fill.Stretch(12.f);
 	slot.fillImage = &AddImage(fill.Owner(), engine::ShapeKind::Disc, Colour::Rgb(0, 0, 0, 0x90));
@@ -143,17 +148,17 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 
 	// Score and best score in the top-left corner, the power bar under them.
 	engine::RectTransform &score = Child(face, "score");
-	scaler.Add(score, kTopLeft, {30.f, 40.f}, {320.f, 150.f});
+	scaler.Add(score, kTopLeft, {30.f, 40.f}, {270.f, 150.f});
 	AddImage(score.Owner(), engine::ShapeKind::RoundedRect, theme.panel.WithAlpha(0.75f), theme.cornerRadius);
 	engine::RectTransform &scoreValue = Child(score.Owner(), "value");
-	scoreValue.Place({0.5f, 0.f}, {0.f, 10.f}, {300.f, 80.f});
+	scoreValue.Place({0.5f, 0.f}, {0.f, 10.f}, {250.f, 80.f});
 	hud.scoreTxt = &AddLabel(scoreValue.Owner(), "0", theme.fontLarge);
 	hud.scoreTxtDoAnim = &scoreValue.Owner();
 	engine::RectTransform &best = Child(score.Owner(), "best");
-	best.Place({0.5f, 1.f}, {0.f, -10.f}, {300.f, 50.f});
-	hud.bestScoreTxt = &AddLabel(best.Owner(), "0", theme.fontSmall, theme.textDim);
+	best.Place({0.5f, 1.f}, {0.f, -10.f}, {250.f, 50.f});
+	hud.bestScoreTxt = &AddLabel(best.Owner(), "BEST 0", theme.fontSmall, theme.textDim);
 	engine::RectTransform &power = Child(face, "characterPower", false);
-	scaler.Add(power, kTopLeft, {30.f, 210.f}, {320.f, 44.f});
+	scaler.Add(power, kTopLeft, {30.f, 210.f}, {270.f, 44.f});
 	hud.characterPowerValue = &AddBar(power.Owner(), Colour::Rgb(0xff, 0xc8, 0x3c));
 	menu.characterPowerObject = &power.Owner();
 
@@ -162,6 +167,7 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	scaler.Add(progress, kTop, {0.f, 60.f}, {420.f, 56.f});
 	hud.zombieProgressObject = &progress.Owner();
 	hud.zombieProgressValue = &AddBar(progress.Owner(), Colour::Rgb(0xe8, 0x45, 0x3c));
+	FullLabel(progress.Owner(), "label", "ZOMBIES", theme.fontSmall).SetBold(true);
 	for(int i = 0; i < 4; ++i)
 	{
 		engine::RectTransform &icon = Child(progress.Owner(), "boss" + std::to_string(i), i == 0);
@@ -172,17 +178,18 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 
 	// The boss banner, the bonus-level time and the kill banner.
 	engine::RectTransform &banner = Child(face, "bossNotification", false);
-	scaler.Add(banner, kTop, {0.f, 60.f}, {560.f, 170.f});
+	// Narrow enough to clear the score panel on the left and the pause button on the right.
+	scaler.Add(banner, kTop, {0.f, 60.f}, {440.f, 170.f});
 	hud.bossNotification = &banner.Owner();
 	AddImage(banner.Owner(), engine::ShapeKind::RoundedRect, theme.popupBackground.WithAlpha(0.9f), theme.cornerRadius);
 	engine::RectTransform &bossPicture = Child(banner.Owner(), "picture");
-	bossPicture.Place({0.f, 0.5f}, {20.f, 0.f}, {130.f, 130.f});
+	bossPicture.Place({0.f, 0.5f}, {16.f, 0.f}, {110.f, 110.f});
 	hud.bossImage = &AddImage(bossPicture.Owner(), engine::ShapeKind::Disc, Colour::White());
 	engine::RectTransform &bossName = Child(banner.Owner(), "name");
-	bossName.Place({0.f, 0.f}, {170.f, 16.f}, {370.f, 64.f});
+	bossName.Place({0.f, 0.f}, {140.f, 16.f}, {284.f, 64.f});
 	AddLabel(bossName.Owner(), "BOSS", theme.fontNormal, theme.highlight);
 	engine::RectTransform &bossBar = Child(banner.Owner(), "health");
-	bossBar.Place({0.f, 1.f}, {170.f, -30.f}, {370.f, 44.f});
+	bossBar.Place({0.f, 1.f}, {140.f, -30.f}, {284.f, 44.f});
 	hud.bossFillImage = &AddBar(bossBar.Owner(), Colour::Rgb(0xe8, 0x45, 0x3c));
 	engine::RectTransform &time = Child(face, "timeText", false);
 	scaler.Add(time, kTop, {0.f, 50.f}, {360.f, 110.f});
@@ -194,6 +201,12 @@ void BuildHudFace(GameplayMenu &menu, engine::GameObject &root, const engine::Th
 	kill.Owner().AddComponent<engine::Animator>();
 	AddLabel(kill.Owner(), "", theme.fontTitle, theme.highlight);
 	hud.killTextEffect = &kill.Owner();
+	// The room's name as the squad walks in: a ribbon across the middle of the view.
+	engine::RectTransform &roomTitle = Child(face, "roomTitle", false);
+	scaler.Add(roomTitle, {0.5f, 0.34f}, {0.f, 0.f}, {760.f, 110.f});
+	AddImage(roomTitle.Owner(), engine::ShapeKind::RoundedRect, theme.panel.WithAlpha(0.7f), theme.cornerRadius);
+	AddLabel(roomTitle.Owner(), "", theme.fontLarge).SetBold(true);
+	hud.roomTitleObject = &roomTitle.Owner();
 
 	// Settings and the bomb count in the top-right corner.
 	engine::RectTransform &settings = Child(face, "settingButton");
@@ -376,11 +389,16 @@ DarkModeControl &HudTemplates::CreateDarkMask(engine::Scene &scene)
 	mask.SetSizeDelta({6000.f, 6000.f});
 	engine::CanvasGroup &group = mask.Owner().AddComponent<engine::CanvasGroup>();
 	group.SetAlpha(0.f);
-	// A wide ring: black everywhere but a lit disc around the squad.
+	// A wide ring: dark everywhere but the disc around the squad, where a soft-edged
+	// light fills the hole so the dark fades in instead of starting at a hard circle.
 	engine::Image &ring = mask.Owner().AddComponent<engine::Image>();
 	ring.SetShape(engine::ShapeKind::Ring);
-	ring.SetRingThickness(2400.f);
-	ring.SetColour(Colour::Rgb(0, 0, 0, 0xf0));
+	ring.SetRingThickness(2200.f);
+	ring.SetColour(Colour::Rgb(4, 6, 14, 230));
+	engine::RectTransform &light = engine::RectTransform::Create(mask.Owner(), "Light");
+	light.SetSizeDelta({1640.f, 1640.f});
+	engine::Image &glow = light.Owner().AddComponent<engine::Image>();
+	glow.SetTexture(MapLook::DarkMaskTexture(scene.GetEngine()));
 	dark.animator = &mask.Owner().AddComponent<engine::Animator>();
 	dark.content = mask.Owner().GetHandle();
 	return dark;

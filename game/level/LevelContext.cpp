@@ -2,6 +2,7 @@
 
 #include "game/data/GameData.h"
 #include "game/level/CameraController.h"
+#include "game/level/DamageNumbers.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/ZombieModeManager.h"
@@ -202,6 +203,12 @@ void LevelContext::BossProgress(double current, double max)
 {
 	if(GamePlayUI *hud = GamePlayUI::TryGet())
 		hud->CheckBossProgress(static_cast<float>(current), static_cast<float>(max));
+}
+
+void LevelContext::ShowDamageNumber(engine::Vec2 at, int64_t value, bool critical)
+{
+	if(DamageNumbers *numbers = DamageNumbers::TryGet())
+		numbers->Show(at, value, critical);
 }
 
 void LevelContext::ShowMissionAction(std::function<void()> action)

@@ -49,6 +49,7 @@ public:
 	void ShakeCamera() override;
 	void BossNotice(bool active, BossType boss) override;
 	void BossProgress(double current, double max) override;
+	void ShowDamageNumber(engine::Vec2 at, int64_t value, bool critical) override;
 	void ShowMissionAction(std::function<void()> action) override;
 	void HideMissionAction() override;
 	void StartCountdown() override;

@@ -115,6 +115,14 @@ struct PropInfo {
 	engine::Vec2 position;
 };
 
+// An allied machine standing in the level: a turret (TurretNormal, TurretSlow,
+// TurretFlame) or a drone (Drone), which hovers over the squad when followSquad is set.
+struct SupportUnitInfo {
+	std::string kind;
+	engine::Vec2 position;
+	bool followSquad = true;
+};
+
 // What the level records about itself on its root.
 struct LevelInfo {
 	LevelType levelType = LevelType::Normal;
@@ -168,6 +176,7 @@ struct LevelData {
 	std::vector<RoomTrigger> roomTriggers;
 	std::vector<DarkCover> darkCovers;
 	std::vector<PropInfo> props;
+	std::vector<SupportUnitInfo> supportUnits;
 	PhaseSettings phaseManager;
 };
 

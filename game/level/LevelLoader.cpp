@@ -12,12 +12,16 @@
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/LevelInfoComponent.h"
 #include "game/level/LevelTemplates.h"
+#include "game/level/MapLook.h"
 #include "game/level/MissionSpotController.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/RoomController.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
+#include "game/squad/DroneController.h"
 #include "game/squad/SetOrderLayerSpriteWithPos.h"
+#include "game/squad/SupportTemplates.h"
+#include "game/squad/TurretController.h"
 
 namespace game {
 
@@ -65,11 +69,29 @@ void BuildWall(engine::Scene &scene, engine::GameObject &parent, const MapWall &
 	desc.size = {bounds.Width(), bounds.Height()};
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, wall.obstacle ? kObstacleColour : kWallColour);
 	sprite.SetSortingLayer("Wall");
+	MapLook::DressWall(object, sprite, desc.size, wall.obstacle, wall.shape.IsPolygon());
 }
 
 constexpr int32_t kDecorationOrderStep = 10000;
 
-void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index)
+// A floor named by its room's number ("Floor_2") takes that room's name for its pattern.
+std::string FloorRoomName(const LevelData &level, const std::string &name)
+{
+	const std::string_view prefix = "Floor_";
+	if(name.rfind(prefix, 0) != 0 || name.size() == prefix.size())
+		return name;
+	size_t room = 0;
+	for(size_t i = prefix.size(); i < name.size(); ++i)
+	{
+		if(name[i] < '0' || name[i] > '9' || room > 1000)
+			return name;
+		room = room * 10 + static_cast<size_t>(name[i] - '0');
+	}
+	return room < level.rooms.size() ? std::string(prefix) + level.rooms[room].titleRoom : name;
+}
+
+void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Decoration &decoration, size_t index,
+	const LevelData &level)
 {
 	const std::string name = decoration.name.empty() ? "Decoration_" + std::to_string(index) : decoration.name;
 	engine::GameObject &object = scene.CreateObject(name, &parent);
@@ -81,6 +103,10 @@ void BuildDecoration(engine::Scene &scene, engine::GameObject &parent, const Dec
 	desc.cornerRadius = std::min(decoration.size.x, decoration.size.y) * 0.2f;
 	auto &sprite = object.AddComponent<engine::SpriteRenderer>(desc, decoration.colour);
 	sprite.SetSortingLayer("Decor");
+	if(MapLook::IsFloorName(name) && desc.kind == engine::ShapeKind::Rect)
+		MapLook::DressFloor(sprite, FloorRoomName(level, name), index, desc.size, decoration.colour);
+	else if(MapLook::IsRugName(name))
+		MapLook::DressRug(sprite, desc.size, decoration.colour);
 	// The authored order layers the decorations; among those of one order the lower
 	// stands in front (heights stay well inside the 50 units one order step allows).
 	object.AddComponent<SetOrderLayerSpriteWithPos>(std::vector<engine::SpriteRenderer *>{&sprite},
@@ -105,6 +131,28 @@ std::vector<engine::Transform *> PlacePoints(engine::Scene &scene, engine::GameO
 	return out;
 }
 
+// An allied turret or drone from its template; a level built without the templates
+// (tests of other parts) goes without it.
+void BuildSupportUnit(engine::Scene &scene, engine::GameObject &parent, const SupportUnitInfo &unit)
+{
+	std::string path = std::string(SupportTemplates::kDronePath);
+	if(unit.kind == "TurretNormal")
+		path = SupportTemplates::TurretPath(TypeTurret::Normal);
+	else if(unit.kind == "TurretSlow")
+		path = SupportTemplates::TurretPath(TypeTurret::Slow);
+	else if(unit.kind == "TurretFlame")
+		path = SupportTemplates::TurretPath(TypeTurret::Flame);
+	engine::Templates &templates = scene.GetEngine().GetTemplates();
+	if(!templates.HasTemplate(path))
+		return;
+	engine::SpawnArgs args;
+	args.parent = &parent;
+	args.position = engine::Vec3(unit.position, 0.f);
+	engine::GameObject *object = templates.Instantiate(path, args);
+	if(DroneController *drone = object ? object->GetComponent<DroneController>() : nullptr)
+		drone->followSquad = unit.followSquad;
+}
+
 // The breakable props are the pickups' templates; a level built without them still
 // shows where they stand, tagged as the squad's shots expect.
 void BuildProp(engine::Scene &scene, engine::GameObject &parent, const PropInfo &prop, size_t index)
@@ -124,7 +172,7 @@ void BuildProp(engine::Scene &scene, engine::GameObject &parent, const PropInfo 
 	object.SetTag(crate ? "WoodBoxBuff" : "DynamiteBox");
 }
 
-void BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelData &level)
+PhaseManager &BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelData &level)
 {
 	const PhaseSettings &settings = level.phaseManager;
 	// The spawner's points and rooms are its children and are filled in before its first
@@ -170,6 +218,7 @@ void BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelDat
 		}
 		phase.listRoomOfMap.push_back(&room);
 	}
+	return phase;
 }
 
 } // namespace
@@ -180,18 +229,34 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 	engine::GameObject &walls = scene.CreateObject("Walls", &root);
 	engine::GameObject &decor = scene.CreateObject("Decorations", &root);
 	const int wallLayer = engine::Layers::NameToLayer("Wall");
+	// Bare ground under the whole playfield, so doorways between two rooms' floors show
+	// a threshold rather than the empty background.
+	if(level.cameraBounds.AsRect().Width() > 0.f && level.cameraBounds.AsRect().Height() > 0.f)
+	{
+		const engine::Rect area = level.cameraBounds.AsRect();
+		engine::GameObject &ground = Place(scene, decor, "Ground", area.Centre());
+		engine::ShapeDesc desc;
+		desc.size = {area.Width(), area.Height()};
+		auto &sprite = ground.AddComponent<engine::SpriteRenderer>(desc, engine::Colour::Rgb(86, 82, 76));
+		sprite.SetSortingLayer("Decor");
+		sprite.SetOrderInLayer(-100 * kDecorationOrderStep);
+	}
 	for(size_t i = 0; i < level.walls.size(); ++i)
 		BuildWall(scene, walls, level.walls[i], i, wallLayer);
 	for(size_t i = 0; i < level.decorations.size(); ++i)
-		BuildDecoration(scene, decor, level.decorations[i], i);
+		BuildDecoration(scene, decor, level.decorations[i], i, level);
 	root.AddComponent<LevelInfoComponent>().SetFrom(level.levelInfo, level.cameraBounds);
 
 	engine::GameObject &triggers = scene.CreateObject("RoomTriggers", &root);
+	std::vector<TriggerPlayerMoveNextRoomController *> doorways;
+	doorways.reserve(level.roomTriggers.size());
 	for(size_t i = 0; i < level.roomTriggers.size(); ++i)
 	{
 		const RoomTrigger &trigger = level.roomTriggers[i];
 		engine::GameObject &object = Place(scene, triggers, "RoomTrigger_" + std::to_string(i), trigger.area.Centre());
-		LevelTemplates::BuildRoomTrigger(object, {trigger.area.Width(), trigger.area.Height()}).idRoom = trigger.idRoom;
+		TriggerPlayerMoveNextRoomController &doorway = LevelTemplates::BuildRoomTrigger(object, {trigger.area.Width(), trigger.area.Height()});
+		doorway.idRoom = trigger.idRoom;
+		doorways.push_back(&doorway);
 	}
 	engine::GameObject &covers = scene.CreateObject("DarkCovers", &root);
 	for(size_t i = 0; i < level.darkCovers.size(); ++i)
@@ -199,10 +264,13 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 		const engine::Rect &area = level.darkCovers[i].area;
 		LevelTemplates::BuildDarkCover(Place(scene, covers, "DarkCover_" + std::to_string(i), area.Centre()), {area.Width(), area.Height()});
 	}
+	engine::GameObject &support = scene.CreateObject("SupportUnits", &root);
+	for(const SupportUnitInfo &unit : level.supportUnits)
+		BuildSupportUnit(scene, support, unit);
 	engine::GameObject &props = scene.CreateObject("Props", &root);
 	for(size_t i = 0; i < level.props.size(); ++i)
 		BuildProp(scene, props, level.props[i], i);
-	BuildSpawner(scene, root, level);
+	BuildSpawner(scene, root, level).listRoomTrigger = std::move(doorways);
 
 	// The grid reads the level's own outlines rather than the physics world, so the scan
 	// is exact at once and does not wait for the colliders' first step.

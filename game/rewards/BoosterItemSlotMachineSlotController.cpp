@@ -3,7 +3,7 @@
 #include "game/framework/AbbrevationUtility.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/PopupBody.h"
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include "game/data/ItemResourceData.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 #include "game/rewards/RewardItemKinds.h"
 
 #include "engine/scene/Engine.h"

@@ -6,7 +6,7 @@
 #include "game/framework/PopupBody.h"
 #include "game/framework/ToastMgr.h"
 #include "game/rewards/AddItemEffectManager.h"
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 #include "game/rewards/RewardWidgets.h"
 #include "game/store/API.h"
 

@@ -9,7 +9,7 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PopupBody.h"
 #include "game/rewards/DetailItemPopup.h"
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/rewards/RewardWidgets.h"
 
 #include "game/framework/PopupBody.h"
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

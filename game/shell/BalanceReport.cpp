@@ -13,11 +13,18 @@
 #include "engine/scene/Services.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace game {
 
@@ -25,6 +32,13 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = GameConfig::TotalLevel + 1;
+
+// The seeds of a table: from --seed (1 when none is given) on, so that a sweep can be
+// split over several processes.
+int FirstSeed(const engine::Settings &settings)
+{
+	return settings.seed ? static_cast<int>(*settings.seed) : 1;
+}
 
 engine::Settings LevelRun(const engine::Settings &settings, int level, int seed, std::string saveDir)
 {
@@ -116,10 +130,177 @@ std::optional<RosterVisit> VisitRoster(const engine::Settings &settings, const s
 	return visit;
 }
 
+// A row as one line of text, doubles in full precision, so that a row made in a child
+// process adds up in the parent exactly as it would have in one process.
+std::string Encode(const BalanceReport::Row &row)
+{
+	std::ostringstream out;
+	out.precision(17);
+	out << row.level << ' ' << row.runs << ' ' << row.wins << ' ' << row.timeouts << ' ' << row.kills << ' '
+		<< row.bosses << ' ' << row.coins << ' ' << row.revives << ' ' << row.rosterLevels << ' ' << row.gained << ' '
+		<< row.seconds.size();
+	for(const double s : row.seconds)
+		out << ' ' << s;
+	out << '\n';
+	return out.str();
+}
+
+bool DecodeInto(std::istream &in, BalanceReport::Row &into)
+{
+	BalanceReport::Row row;
+	size_t count = 0;
+	if(!(in >> row.level >> row.runs >> row.wins >> row.timeouts >> row.kills >> row.bosses >> row.coins >>
+		   row.revives >> row.rosterLevels >> row.gained >> count) || row.level != into.level || count > 100000)
+		return false;
+	into.runs += row.runs;
+	into.wins += row.wins;
+	into.timeouts += row.timeouts;
+	into.kills += row.kills;
+	into.bosses += row.bosses;
+	into.coins += row.coins;
+	into.revives += row.revives;
+	into.rosterLevels += row.rosterLevels;
+	into.gained += row.gained;
+	for(size_t i = 0; i < count; ++i)
+	{
+		double s = 0.0;
+		if(!(in >> s))
+			return false;
+		into.seconds.push_back(s);
+	}
+	return true;
+}
+
+// How many runs go at once: every core, or SQUADFALL_BALANCE_JOBS when set (a shared
+// machine may want fewer). The results never depend on it.
+int Workers()
+{
+	if(const char *jobs = std::getenv("SQUADFALL_BALANCE_JOBS"))
+	{
+		const int n = std::atoi(jobs);
+		if(n >= 1)
+			return std::min(n, 256);
+	}
+	return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Runs work(0) .. work(count - 1), each in its own child process, several at once, and
+// returns their texts in job order. An engine keeps process-wide services (the progress
+// store, the event bus, the logs' once-only state), so two engines cannot share a process
+// at the same time; a process each keeps every run exactly as it is alone. A job whose
+// child fails returns nothing, and says so in the log.
+std::vector<std::string> RunApart(int count, const std::function<std::string(int)> &work)
+{
+	std::vector<std::string> results(static_cast<size_t>(std::max(count, 0)));
+	struct Child {
+		pid_t pid = -1;
+		int fd = -1;
+		int job = 0;
+	};
+	std::vector<Child> running;
+	const int workers = Workers();
+	int next = 0;
+	std::fflush(stdout);
+	std::fflush(stderr);
+	auto reap = [&](Child &child) {
+		std::string &text = results[static_cast<size_t>(child.job)];
+		char buffer[4096];
+		for(;;)
+		{
+			const ssize_t n = read(child.fd, buffer, sizeof buffer);
+			if(n > 0)
+				text.append(buffer, static_cast<size_t>(n));
+			else if(n < 0 && errno == EINTR)
+				continue;
+			else
+				break;
+		}
+		close(child.fd);
+		int status = 0;
+		while(waitpid(child.pid, &status, 0) < 0 && errno == EINTR)
+		{
+		}
+		if(!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+		{
+			engine::Log::Error("balance: run " + std::to_string(child.job) + " failed in its process");
+			text.clear();
+		}
+	};
+	while(next < count || !running.empty())
+	{
+		while(next < count && static_cast<int>(running.size()) < workers)
+		{
+			int pipeEnds[2];
+			if(pipe(pipeEnds) != 0)
+				break;
+			const pid_t pid = fork();
+			if(pid == 0)
+			{
+				close(pipeEnds[0]);
+				const std::string text = work(next);
+				size_t written = 0;
+				while(written < text.size())
+				{
+					const ssize_t n = write(pipeEnds[1], text.data() + written, text.size() - written);
+					if(n < 0 && errno == EINTR)
+						continue;
+					if(n <= 0)
+						_exit(1);
+					written += static_cast<size_t>(n);
+				}
+				close(pipeEnds[1]);
+				std::fflush(stdout);
+				std::fflush(stderr);
+				_exit(0);
+			}
+			close(pipeEnds[1]);
+			if(pid < 0)
+			{
+				close(pipeEnds[0]);
+				break;
+			}
+			running.push_back({pid, pipeEnds[0], next++});
+		}
+		if(running.empty())
+		{
+			// No process could be made: what is left runs here, one after another.
+			for(; next < count; ++next)
+				results[static_cast<size_t>(next)] = work(next);
+			break;
+		}
+		// Children finish in any order; reading the oldest first keeps it simple, and each
+		// pipe holds what its child writes until it is read.
+		reap(running.front());
+		running.erase(running.begin());
+	}
+	return results;
+}
+
+void Merge(std::vector<BalanceReport::Row> &rows, const std::vector<std::string> &texts)
+{
+	for(const std::string &text : texts)
+	{
+		std::istringstream in(text);
+		for(BalanceReport::Row &row : rows)
+		{
+			const std::streampos at = in.tellg();
+			if(!DecodeInto(in, row))
+			{
+				in.clear();
+				in.seekg(at);
+			}
+		}
+	}
+}
+
 } // namespace
 
 void BalanceReport::Row::Add(const HeadlessRun::Summary &summary)
 {
+	// A run that never ended is a fault to look into: its line says how to replay it.
+	if(summary.result == "timeout")
+		engine::Log::Warning("balance: level " + std::to_string(level) + " seed " + std::to_string(summary.seed)
+			+ " did not end: " + summary.ToJsonLine());
 	++runs;
 	seconds.push_back(summary.seconds);
 	wins += summary.result == "win" ? 1 : 0;
@@ -168,25 +349,33 @@ int BalanceReport::SpendOnRoster(GameData &store)
 std::vector<BalanceReport::Row> BalanceReport::FreshSave(const engine::Settings &settings)
 {
 	std::vector<Row> rows = EmptyRows();
-	for(Row &row : rows)
-		for(int seed = 1; seed <= settings.balanceSeeds; ++seed)
-			row.Add(HeadlessRun::Play(LevelRun(settings, row.level, seed, {})));   // the save in memory
+	const int seeds = std::max(settings.balanceSeeds, 0);
+	// Job j is level j / seeds on the (j % seeds)-th seed: the order of a one-by-one run.
+	const std::vector<std::string> texts = RunApart(static_cast<int>(rows.size()) * seeds, [&](int job) {
+		Row row;
+		row.level = kFirstLevel + job / seeds;
+		row.Add(HeadlessRun::Play(LevelRun(settings, row.level, FirstSeed(settings) + job % seeds, {})));   // the save in memory
+		return Encode(row);
+	});
+	Merge(rows, texts);
 	return rows;
 }
 
 std::vector<BalanceReport::Row> BalanceReport::LevelledRoster(const engine::Settings &settings)
 {
 	std::vector<Row> rows = EmptyRows();
-	for(int seed = 1; seed <= settings.balanceSeeds; ++seed)
-	{
+	// One campaign per seed, each in its own process; their rows add up in seed order.
+	const std::vector<std::string> texts = RunApart(std::max(settings.balanceSeeds, 0), [&](int job) {
+		const int seed = FirstSeed(settings) + job;
+		std::vector<Row> campaign = EmptyRows();
 		CampaignFolder folder;
 		if(folder.path.empty())
 		{
 			engine::Log::Error("balance: no folder for the campaign's save");
-			break;
+			return std::string();
 		}
 		std::optional<int64_t> coinsAfterLastVisit;
-		for(Row &row : rows)
+		for(Row &row : campaign)
 		{
 			// The first level is played on the save as the app makes it; the spending
 			// starts once a payout came in.
@@ -194,7 +383,7 @@ std::vector<BalanceReport::Row> BalanceReport::LevelledRoster(const engine::Sett
 			if(!visit)
 				break;
 			if(coinsAfterLastVisit)
-				rows[static_cast<size_t>(row.level - kFirstLevel - 1)].gained
+				campaign[static_cast<size_t>(row.level - kFirstLevel - 1)].gained
 					+= static_cast<double>(visit->coinsBefore - *coinsAfterLastVisit);
 			coinsAfterLastVisit = visit->coinsAfter;
 			row.rosterLevels += visit->rosterLevels;
@@ -202,8 +391,13 @@ std::vector<BalanceReport::Row> BalanceReport::LevelledRoster(const engine::Sett
 		}
 		// What the last level paid, read without spending it.
 		if(const std::optional<RosterVisit> last = VisitRoster(settings, folder.path, false); last && coinsAfterLastVisit)
-			rows.back().gained += static_cast<double>(last->coinsBefore - *coinsAfterLastVisit);
-	}
+			campaign.back().gained += static_cast<double>(last->coinsBefore - *coinsAfterLastVisit);
+		std::string text;
+		for(const Row &row : campaign)
+			text += Encode(row);
+		return text;
+	});
+	Merge(rows, texts);
 	return rows;
 }
 

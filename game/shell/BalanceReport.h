@@ -17,7 +17,8 @@ class GameData;
 // bot, once from a fresh save per run, and once as a campaign per seed that plays the
 // levels in order on one save and spends what the payouts gave on the roster between
 // them. Per level the share of wins, the median length and the mean kills, bosses,
-// coins and revives. Runs headless engines one after another; holds nothing between calls.
+// coins and revives. Runs each headless engine in a process of its own, as many at once
+// as there are cores, with the same results as one after another; holds nothing between calls.
 class BalanceReport {
 public:
 	// The tally of one level over its runs.

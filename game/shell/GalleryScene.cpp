@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "game/framework/EnumNames.h"
 #include "game/squad/RigLibrary.h"
+#include "game/squad/SupportRigs.h"
+#include "game/squad/TurretController.h"
 
 #include <algorithm>
 #include <string>
@@ -115,7 +117,7 @@ void GalleryScene::Build(engine::Scene &scene)
 	library->Load();
 
 	engine::GameObject &cameraObject = scene.CreateObject("Main Camera");
-	cameraObject.AddComponent<engine::Camera2D>(11.f);
+	cameraObject.AddComponent<engine::Camera2D>(12.6f);
 	engine::GameObject &floor = scene.CreateObject("Floor");
 	engine::ShapeDesc floorShape;
 	floorShape.kind = engine::ShapeKind::Rect;
@@ -175,6 +177,29 @@ void GalleryScene::Build(engine::Scene &scene)
 		bosses.push_back(e);
 	}
 
+	// The allied machines: the three turrets mid-shot or unfolding, the drones hovering.
+	std::vector<Exhibit> allies;
+	const struct {
+		const char *name;
+		const engine::SkeletonData *data;
+		const char *clip;
+	} machines[] = {{"Turret", SupportRigs::Turret(TypeTurret::Normal), "shoot"},
+		{"Frost turret", SupportRigs::Turret(TypeTurret::Slow), "form2"},
+		{"Fire turret", SupportRigs::Turret(TypeTurret::Flame), "shoot"}, {"Drone", SupportRigs::Drone(), "idle"},
+		{"Laser drone", SupportRigs::LaserDrone(), "idle"}};
+	for(const auto &machine : machines)
+	{
+		if(!machine.data)
+			continue;
+		Exhibit e;
+		e.name = machine.name;
+		e.data = machine.data;
+		e.body = machine.clip;
+		e.phase = static_cast<float>(allies.size() % 3) * 0.3f + 0.1f;
+		e.scale = 1.f;
+		allies.push_back(e);
+	}
+
 	Heading(scene, "Squad", 10.4f);
 	Row(scene, {squad.begin(), squad.begin() + 5}, 7.5f, 2.4f);
 	Row(scene, {squad.begin() + 5, squad.end()}, 4.5f, 2.4f);
@@ -184,6 +209,7 @@ void GalleryScene::Build(engine::Scene &scene)
 	Heading(scene, "Bosses (half the zombies' scale)", -3.5f);
 	Row(scene, {bosses.begin(), bosses.begin() + 6}, -6.3f, 2.05f);
 	Row(scene, {bosses.begin() + 6, bosses.end()}, -9.8f, 2.05f);
+	Row(scene, allies, -12.f, 2.4f);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/framework/AdOverlay.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/CameraController.h"
+#include "game/level/DamageNumbers.h"
 #include "game/level/LevelZombieManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/rewards/AddItemEffectManager.h"
@@ -40,6 +41,7 @@ void GamePlayScene::Build(engine::Scene &scene)
 	CharacterAudioController::SetMuteAudioShowPopupQuery([] { return ZombieModeManager::isMuteAudioShowPopup; });
 
 	scene.CreateObject("LevelZombieManager").AddComponent<LevelZombieManager>();
+	scene.CreateObject("DamageNumbers").AddComponent<DamageNumbers>();
 	// Rewards fly into the balances over every screen of the scene.
 	scene.CreateObject("AddItemEffectManager").AddComponent<AddItemEffectManager>();
 

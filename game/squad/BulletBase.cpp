@@ -1,5 +1,6 @@
 #include "game/squad/BulletBase.h"
 
+#include "engine/core/ArenaAllocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -245,7 +246,7 @@ void BulletBase::ApplyBurn(ShotTarget &zombie)
 {
 	// The projectile keeps the burn it made; the zombie holds its own copy, so two zombies
 	// set alight by one round each burn on their own clock.
-	debuff = std::make_shared<FlameDebuff>(duration, totalTurn, tickDame);
+	debuff = std::allocate_shared<FlameDebuff>(engine::ArenaAllocator<FlameDebuff>{}, duration, totalTurn, tickDame);
 	debuff->Clone()->Apply(nullptr, &zombie);
 }
 

@@ -21,6 +21,14 @@ namespace {
 
 constexpr std::string_view kHideInvoke = "HideHealth";
 
+// The bar's colours tell the squad from the zombies: the level's play context knows a
+// member when it sees one; before there is one, a member is what carries the squad's base.
+bool IsSquadMemberObject(const engine::Component &bar, const engine::GameObject &parent)
+{
+	const PlayContext *play = PlayContext::Of(bar);
+	return play ? play->IsSquadMember(parent) : parent.GetComponent<CharacterZombieBase>() != nullptr;
+}
+
 engine::Colour HexOr(const std::string &hex, engine::Colour fallback)
 {
 	if(std::optional<engine::Colour> parsed = engine::ParseHexColour(hex))
@@ -67,11 +75,7 @@ void CanvasCharacterController::OnCreate()
 		sizeDeltaFillHealth = fillHealthImage->GetRectTransform().SizeDelta();
 	const engine::GameObject *parent =
 		self.GetTransform().Parent() ? &self.GetTransform().Parent()->Owner() : nullptr;
-	// The bar's colours tell the squad from the zombies: the level's play context knows a
-	// member when it sees one; before there is one, a member is what carries the squad's base.
-	const PlayContext *play = PlayContext::Of(*this);
-	squadMember =
-		parent && (play ? play->IsSquadMember(*parent) : parent->GetComponent<CharacterZombieBase>() != nullptr);
+	squadMember = parent && IsSquadMemberObject(*this, *parent);
 	for(engine::Image *image : {fillHealthImage, fillHealthFakeImage})
 		if(image)
 			image->SetFill(engine::FillMethod::Horizontal, 0);
@@ -131,6 +135,32 @@ void CanvasCharacterController::UpdateDisplayHealth(double current, double max)
 		HideBarLater();
 	}
 	fillHealthImage->SetFillAmount(target);
+	// A member's bar goes from green through yellow to red as a warning when it runs low.
+	if(RefreshSquadMember())
+		fillHealthImage->SetColour(target > 0.6f ? greenHealthSprite
+							   : target > 0.3f ? engine::Colour::Rgb(0xF2, 0xC9, 0x4C)
+											   : engine::Colour::Rgb(0xF0, 0x4A, 0x4A));
+}
+
+void CanvasCharacterController::OnEnable()
+{
+	// A member's bar shows from the moment it joins the fight.
+	if(RefreshSquadMember() && healthParentObj)
+		healthParentObj->SetActive(true);
+}
+
+bool CanvasCharacterController::RefreshSquadMember()
+{
+	// The member's own component is added after its bar is built, so a bar that did not
+	// know its owner yet asks again.
+	const engine::Transform *parent = Owner().GetTransform().Parent();
+	if(!squadMember && parent && IsSquadMemberObject(*this, parent->Owner()))
+	{
+		squadMember = true;
+		if(fillHealthImage)
+			fillHealthImage->SetColour(greenHealthSprite);
+	}
+	return squadMember;
 }
 
 void CanvasCharacterController::HideBarLater()
@@ -141,8 +171,9 @@ void CanvasCharacterController::HideBarLater()
 
 void CanvasCharacterController::HideBar()
 {
+	// A squad member's bar stays over its head the whole fight; a zombie's shows while hurt.
 	if(healthParentObj)
-		healthParentObj->SetActive(false);
+		healthParentObj->SetActive(RefreshSquadMember());
 }
 
 float CanvasCharacterController::FillWidth() const
@@ -185,8 +216,15 @@ CanvasCharacterController &CanvasCharacterController::Build(engine::GameObject &
 	auto &barCanvas = canvasObject.AddComponent<engine::Canvas>();
 	barCanvas.SetMode(engine::CanvasMode::WorldSpace);
 	barCanvas.SetSortingLayer("AboveWall");
+	// The bar and its icons are measured in world units (a bar 1.1 wide), so one of the
+	// canvas's units is one world unit.
+	barCanvas.SetWorldUnitsPerPixel(1.f);
 	engine::GameObject &health = scene.CreateObject("Health", &canvasObject);
 	health.AddComponent<engine::RectTransform>();
+	// A dark backing with a rim, so the fill reads over any floor.
+	auto &back = scene.CreateObject("Back", &health).AddComponent<engine::Image>();
+	back.GetRectTransform().SetSizeDelta({size.x + 0.08f, size.y + 0.08f});
+	back.SetColour(engine::Colour::Rgb(16, 18, 26, 220));
 	const std::array<std::pair<const char *, engine::Colour>, 2> fills{
 		{{"FakeFill", engine::Colour::Rgb(255, 180, 68)}, {"Fill", engine::Colour::Rgb(222, 52, 52)}}};
 	for(const auto &[name, colour] : fills)

@@ -71,8 +71,10 @@ public:
 
 protected:
 	void OnCreate() override;
+	void OnEnable() override;
 
 private:
+	bool RefreshSquadMember();
 	void ActiveSlot(TypeStatus typeStatus, int32_t kind, float time);
 	void HideBarLater();
 	void HideBar();

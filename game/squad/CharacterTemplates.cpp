@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/framework/EnumNames.h"
+#include "game/framework/ShadowLook.h"
 #include "game/items/ChainLightning.h"
 #include "game/items/LightningRendererController.h"
 #include "game/items/TriggerDamageEnemyController.h"
@@ -144,6 +145,13 @@ void Effect(engine::GameObject &root, const char *particles)
 	root.AddComponent<engine::ParticleSystem>(particles);
 }
 
+// An effect file in colours of the caller's.
+void Effect(engine::GameObject &root, const char *particles, const std::vector<engine::Colour> &colours)
+{
+	root.SetLayer(kLayerEffect);
+	root.AddComponent<engine::ParticleSystem>(particles, colours);
+}
+
 void LightningLine(engine::GameObject &root, engine::Colour colour, float width, bool withTip)
 {
 	root.SetLayer(kLayerEffect);
@@ -241,6 +249,43 @@ void RegisterEffects(engine::Templates &templates)
 	Add(templates, K::SmokePuffFlash, [](engine::GameObject &root) { Effect(root, "smoke_puff"); });
 }
 
+// The allied machines' rounds: the turret kinds (plain, frost, fire, each with its flash
+// and splash) and the drone's rapid laser bolts; the slow and fire rounds carry their effect.
+void RegisterSupportRounds(engine::Templates &templates)
+{
+	using K = NamePrefabPool;
+	struct Round {
+		K bullet;
+		ShotLook look;
+		BulletEffect effect;
+		engine::Colour glow;
+	};
+	const std::array<Round, 4> rounds{{
+		{K::TurretBulletNormal, {engine::Colour::Rgb(255, 226, 120), {0.55f, 0.16f}}, BulletEffect::None,
+			engine::Colour::Rgb(255, 200, 90)},
+		{K::TurretBulletSlow, {engine::Colour::Rgb(150, 230, 255), {0.5f, 0.22f}, engine::ShapeKind::Ellipse},
+			BulletEffect::Slow, engine::Colour::Rgb(120, 210, 255)},
+		{K::TurretBulletFlame, {engine::Colour::Rgb(255, 128, 40), {0.55f, 0.24f}, engine::ShapeKind::Ellipse},
+			BulletEffect::Flame, engine::Colour::Rgb(255, 90, 20)},
+		{K::LaserDroneBullet, {engine::Colour::Rgb(255, 90, 140), {0.45f, 0.08f}, engine::ShapeKind::Rect},
+			BulletEffect::None, engine::Colour::Rgb(255, 80, 130)},
+	}};
+	for(const Round &round : rounds)
+	{
+		Add(templates, round.bullet, [round](engine::GameObject &root) {
+			Bullet(root, round.look);
+			root.GetComponent<BulletBase>()->bulletEffect = round.effect;
+		});
+		const engine::Colour fade{round.glow.r, round.glow.g, round.glow.b, 0.f};
+		const std::vector<engine::Colour> colours{round.look.colour, fade};
+		const bool drone = round.bullet == K::LaserDroneBullet;
+		const K flashKind = drone ? K::LaserDroneFlash : static_cast<K>(static_cast<int>(round.bullet) + 1);
+		const K hitKind = drone ? K::LaserDroneImpact : static_cast<K>(static_cast<int>(round.bullet) + 2);
+		Add(templates, flashKind, [colours](engine::GameObject &root) { Effect(root, "support_flash", colours); });
+		Add(templates, hitKind, [colours](engine::GameObject &root) { Effect(root, "support_hit", colours); });
+	}
+}
+
 void RegisterLightning(engine::Templates &templates)
 {
 	const engine::Colour bolt = engine::Colour::Rgb(190, 160, 255);
@@ -254,11 +299,16 @@ void RegisterLightning(engine::Templates &templates)
 
 constexpr int kLayerItem = 1;
 constexpr int kLayerCharacterMain = 8;
+constexpr int kLayerFeet = 9;
+constexpr float kFeetRadius = 0.3f;
 
-// Where the weapon's muzzle sits on the body skeleton, which is drawn at 0.6 scale and
-// mirrored to face left, so the muzzle turns with it.
-constexpr engine::Vec2 kMuzzle{1.3f, 1.6f};
-constexpr engine::Vec2 kSecondMuzzle{1.1f, 1.35f};
+// Where the weapon's muzzle sits on the body skeleton, which is mirrored to face left, so
+// the muzzle turns with it. Shots leave from where they always did relative to the
+// member's feet (0.78, 0.96 and 0.66, 0.81 units), whatever size the body is drawn at,
+// so aim and walls meet them as the balance was made for.
+constexpr float kMuzzleScale = 0.6f / CharacterZombieBase::kBodyScale;
+constexpr engine::Vec2 kMuzzle{1.3f * kMuzzleScale, 1.6f * kMuzzleScale};
+constexpr engine::Vec2 kSecondMuzzle{1.1f * kMuzzleScale, 1.35f * kMuzzleScale};
 
 engine::SkeletonRenderer &Skeleton(engine::GameObject &object, const engine::SkeletonData *data)
 {
@@ -278,11 +328,15 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	body.SetFixedRotation(true);
 	root.AddComponent<engine::CapsuleCollider2D>(engine::Vec2{0.7f, 1.6f}, engine::CapsuleDirection::Vertical,
 		engine::Vec2{0.f, 0.8f});
+	// What meets the walls: a disc at the feet (the body's layer passes through walls).
+	engine::GameObject &feet = Child(root, "Feet");
+	feet.SetLayer(kLayerFeet);
+	feet.AddComponent<engine::CircleCollider2D>(kFeetRadius, engine::Vec2{0.f, kFeetRadius});
 	RigLibrary *rigs = root.GetScene().GetEngine().FindSystem<RigLibrary>();
 	const engine::SkeletonData *data = rigs ? &rigs->Character(type) : nullptr;
 
 	engine::GameObject &skeleton = Child(root, "MainSkeleton");
-	skeleton.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	skeleton.GetTransform().SetLocalScale(engine::Vec2{CharacterZombieBase::kBodyScale, CharacterZombieBase::kBodyScale});
 	Skeleton(skeleton, data);
 	auto &animation = skeleton.AddComponent<CharacterAnimationController>();
 	animation.shootZombieAnimationReference = "shoot";
@@ -291,12 +345,13 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	engine::GameObject &muzzle = Child(skeleton, "PosSpawnBullet", kMuzzle);
 
 	engine::GameObject &dead = Child(root, "DeadSkeleton");
-	dead.GetTransform().SetLocalScale(engine::Vec2{0.6f, 0.6f});
+	dead.GetTransform().SetLocalScale(engine::Vec2{CharacterZombieBase::kBodyScale, CharacterZombieBase::kBodyScale});
 	Skeleton(dead, data);
 	dead.SetActive(false);
 	Child(root, "ShieldSkeleton").SetActive(false);
 	engine::GameObject &shadow = Child(root, "Shadow");
-	Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {0.9f, 0.3f}, engine::ShapeKind::Ellipse}, "Decor");
+	ShadowLook::SoftShadow(
+		Sprite(shadow, ShotLook{engine::Colour::Rgb(0, 0, 0, 90), {1.6f, 0.55f}, engine::ShapeKind::Ellipse}, "Decor"));
 	engine::GameObject &magnet = Child(root, "Magnet");
 	magnet.SetLayer(kLayerItem);
 	magnet.AddComponent<engine::CircleCollider2D>(1.f).SetTrigger(true);
@@ -304,7 +359,8 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	// The health bar over the head with the member's timed effects above it.
 	using Status = TypeStatus;
 	auto icon = [](BuffDebuffType kind) { return std::pair{Status::BuffAndDebuff, static_cast<int32_t>(kind)}; };
-	CanvasCharacterController::Build(root, 1.9f, {1.1f, 0.14f})
+	const float top = data && data->SetupBounds().Height() > 0.f ? data->SetupBounds().max.y * CharacterZombieBase::kBodyScale : 1.6f;
+	CanvasCharacterController::Build(root, top + 0.3f, {1.1f, 0.14f})
 		.AddStatusRow({icon(BuffDebuffType::HealthBuff), icon(BuffDebuffType::SpeedBuff),
 						  icon(BuffDebuffType::PoisonDebuff), {Status::Item, static_cast<int32_t>(ItemIngameType::Shield)}},
 			0.26f);
@@ -335,7 +391,8 @@ void RegisterCharacters(engine::Templates &templates)
 	});
 	add(T::TwoPistol, [](engine::GameObject &root) {
 		auto &member = Member<PlayerZombieTwoPistolController>(root, T::TwoPistol);
-		member.posSpawnBullet2 = &Child(*root.FindChild("MainSkeleton"), "PosSpawnBullet2", kSecondMuzzle).GetTransform();
+		member.posSpawnBullet2 =
+			&Child(*root.FindChild("MainSkeleton"), "PosSpawnBullet2", kSecondMuzzle).GetTransform();
 	});
 	add(T::Archer, [](engine::GameObject &root) { Member<PlayerZombieArcherController>(root, T::Archer); });
 	add(T::Bazoka, [](engine::GameObject &root) { Member<PlayerZombieBazokaController>(root, T::Bazoka); });
@@ -371,6 +428,7 @@ void CharacterTemplates::Register(engine::Engine &engine)
 	RegisterProjectiles(templates);
 	RegisterEffects(templates);
 	RegisterLightning(templates);
+	RegisterSupportRounds(templates);
 	RegisterCharacters(templates);
 }
 

@@ -526,6 +526,11 @@ void CharacterZombieBase::Hit(int64_t dame, engine::GameObject *targetToActive)
 	}
 	dame = std::max<int64_t>(0, dame);
 	currentHealth = dame >= currentHealth ? 0 : currentHealth - dame;
+	if(dame > 0 && mainSkeletonMesh)
+	{
+		hitFlashLeft = kHitFlashSeconds;
+		mainSkeletonMesh->SetFlash(0.8f);
+	}
 	if(canvasCharacterController)
 		canvasCharacterController->UpdateDisplayHealth(static_cast<double>(currentHealth),
 			static_cast<double>(maxHealth));
@@ -1059,6 +1064,12 @@ void CharacterZombieBase::EnsureSetup()
 
 void CharacterZombieBase::OnUpdate(const engine::FrameTime &time)
 {
+	if(hitFlashLeft > 0.f)
+	{
+		hitFlashLeft -= time.delta;
+		if(mainSkeletonMesh)
+			mainSkeletonMesh->SetFlash(hitFlashLeft > 0.f ? 0.8f : 0.f);
+	}
 	if(isDead || isWin || isLose)
 		return;
 	if(bodyRenderer)

@@ -54,7 +54,8 @@ class CharacterZombieBase : public engine::Component {
 public:
 	static constexpr float kShieldReviveTime = 3.f;
 	static constexpr float kShieldNormalTime = 5.f;
-	static constexpr float kBodyScale = 0.6f;
+	// The body is drawn as tall as a normal zombie; the collider keeps its own size.
+	static constexpr float kBodyScale = 1.5f;
 	static constexpr float kBotStopDistance = 1.f;
 
 	CharacterZombieBase();
@@ -70,6 +71,9 @@ public:
 	engine::Rigidbody2D *charRigidBody = nullptr;
 	engine::GameObject *mainSkeleton = nullptr;
 	engine::SkeletonRenderer *mainSkeletonMesh = nullptr;
+	// Seconds of the white hit flash still to show.
+	float hitFlashLeft = 0.f;
+	static constexpr float kHitFlashSeconds = 0.06f;
 	engine::GameObject *deadSkeleton = nullptr;
 	engine::SkeletonRenderer *deadSkeletonMesh = nullptr;
 	engine::GameObject *skeletonShield = nullptr;

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine {
+class Collider2D;
+class GameObject;
+} // namespace engine
+
 namespace game {
 
 class Debuff;
@@ -15,6 +20,15 @@ class Debuff;
 class ShotTarget {
 public:
 	virtual ~ShotTarget() = default;
+
+	// The zombie a collider belongs to ("Enemy" tagged, the zombie on it or a parent), or null.
+	static ShotTarget *Of(const engine::Collider2D *collider);
+
+	// The zombie's object (its handle tells whether the zombie is still the same life).
+	virtual engine::GameObject &TargetObject() const = 0;
+	virtual bool IsDead() const = 0;
+	// On screen now: turrets and drones only aim at what the player sees.
+	virtual bool IsSeen() const = 0;
 
 	// Damage; nothing once dead.
 	virtual void Hit(int64_t dame, bool isCritical) = 0;

@@ -58,6 +58,7 @@ public:
 	void ShakeCamera() override {}
 	void BossNotice(bool, game::BossType) override {}
 	void BossProgress(double current, double max) override { bossProgress.emplace_back(current, max); }
+	void ShowDamageNumber(engine::Vec2, int64_t, bool) override {}
 	void ShowMissionAction(std::function<void()>) override {}
 	void HideMissionAction() override {}
 	void StartCountdown() override {}

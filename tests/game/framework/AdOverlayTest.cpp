@@ -68,7 +68,7 @@ TEST_P(RewardedClose, TheCloseButtonEndsTheAdWithTheOutcomeOfItsTime)
 	const CloseCase &c = GetParam();
 	ShowAd(AdKind::Rewarded, "revive");
 	ASSERT_TRUE(overlay->IsCovering());
-	EXPECT_EQ(scene.Ui().TextOf("AdOverlay/title"), "Ad: revive");
+	EXPECT_EQ(scene.Ui().TextOf("AdOverlay/title"), "Advertisement");
 	EXPECT_EQ(scene.Ui().TextOf("AdOverlay/countdown"), "5");
 	EXPECT_EQ(TapHud(), 0);
 

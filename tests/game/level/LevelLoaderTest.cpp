@@ -70,9 +70,16 @@ TEST_F(LevelLoaderTest, WallsCollideOnTheWallLayerAndBlockTheGrid)
 	std::vector<engine::Vec2> path;
 	EXPECT_TRUE(nav.FindPath({5.f, 5.f}, {12.f, 5.f}, path));
 
-	std::vector<engine::SpriteRenderer *> sprites;
-	root.GetComponentsInChildren(sprites, false);
-	ASSERT_EQ(sprites.size(), 3u);
+	// Every wall and decoration is drawn; the box wall shows its front face under it.
+	for(const char *name : {"Block", "Wall_1", "Rug"})
+	{
+		engine::GameObject *object = root.FindChild(name);
+		ASSERT_NE(object, nullptr) << name;
+		EXPECT_NE(object->GetComponent<engine::SpriteRenderer>(), nullptr) << name;
+	}
+	engine::GameObject *face = root.FindChild("WallFace");
+	ASSERT_NE(face, nullptr);
+	EXPECT_LT(face->GetTransform().Position().y, 2.f) << "the face hangs below the wall's bottom edge";
 	EXPECT_EQ(scene.ErrorCount(), 0);
 }
 

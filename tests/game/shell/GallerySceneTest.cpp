@@ -35,7 +35,8 @@ TEST(GallerySceneTest, GalleryShowsEveryCreatureAnimating)
 	engine::MainLoop(*engine).RunHeadless(0.5f, {});
 	const engine::AnimationSystem *animation = engine->FindSystem<engine::AnimationSystem>();
 	ASSERT_NE(animation, nullptr);
-	EXPECT_EQ(animation->SkeletonCount(), 10u + 9u + 12u);
+	// The squad, the zombie kinds, the bosses and the five allied machines.
+	EXPECT_EQ(animation->SkeletonCount(), 10u + 9u + 12u + 5u);
 	const std::string path = folder.Path() + "/gallery.png";
 	ASSERT_TRUE(engine::RenderScreenshot(*engine, path));
 	EXPECT_GT(std::filesystem::file_size(path), 1000u);

@@ -51,6 +51,8 @@ protected:
 		engine = engine::MainLoop::CreateEngine(settings, mode);
 		game::Register(*engine);
 		game::Boot(*engine);
+		// Through the splash to the first level, which a fresh save plays at once.
+		engine::MainLoop(*engine).RunHeadless(15.f, [] { return game::GameplayMenu::isGamePlay; });
 		Run(1.f);
 	}
 

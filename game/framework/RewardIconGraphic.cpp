@@ -1,4 +1,4 @@
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 
 #include "engine/render/Shapes.h"
 #include "engine/ui/RectTransform.h"
