@@ -75,6 +75,9 @@ public:
 	// Local position 0, rotation 0, scale 1 under parent (muzzle flashes).
 	void AttachAtOrigin(Transform &newParent);
 	const std::vector<Transform *> &Children() const { return children; }
+	// Room for this many children, made now: a pooled object parented here in play (a
+	// muzzle's flashes) then allocates nothing.
+	void ReserveChildren(size_t count) { children.reserve(count); }
 	int SiblingIndex() const;
 	void SetSiblingIndex(int index);
 	void SetAsLastSibling();

@@ -402,14 +402,22 @@ engine::Routine PhaseManager::TeamateRoutine(bool spawnForTut)
 	{
 		co_await engine::WaitSeconds(delayTimeSpawnTeamate);
 		co_await engine::WaitUntil([this] { return !LevelEnded() && AliveSquadCount() < maxCountCharacterTeamate; });
-		std::vector<engine::Transform *> free;
-		for(engine::Transform *p : listPosSpawnTeamate)
-			if(p && p != lateTransCollectTeamate && !Contains(listPosSpawnHasTeamate, p))
-				free.push_back(p);
-		const std::optional<size_t> index = GetEngine().Random(engine::RandomStreamId::Gameplay).PickIndex(free.size());
+		// The free drop points are counted and the chosen one found by its place among
+		// them, so that a drop in the middle of a fight makes no list.
+		const auto isFree = [this](const engine::Transform *p) {
+			return p && p != lateTransCollectTeamate && !Contains(listPosSpawnHasTeamate, p);
+		};
+		const size_t freeCount = static_cast<size_t>(std::count_if(listPosSpawnTeamate.begin(), listPosSpawnTeamate.end(), isFree));
+		const std::optional<size_t> index = GetEngine().Random(engine::RandomStreamId::Gameplay).PickIndex(freeCount);
 		if(!index)
 			co_return;
-		point = free[*index];
+		size_t seen = 0;
+		for(engine::Transform *p : listPosSpawnTeamate)
+			if(isFree(p) && seen++ == *index)
+			{
+				point = p;
+				break;
+			}
 	}
 	if(!point)
 		co_return;

@@ -54,6 +54,10 @@ struct ShotLook {
 	engine::ShapeKind shape = engine::ShapeKind::Capsule;
 };
 
+// Muzzle flashes out at once on one muzzle: a flash lasts a second, the fastest gun fires
+// about ten times in one.
+constexpr size_t kFlashesAtOnce = 16;
+
 engine::GameObject &Child(engine::GameObject &root, std::string name, engine::Vec2 local = {})
 {
 	engine::GameObject &child = root.GetScene().CreateObject(std::move(name), &root, true);
@@ -370,6 +374,8 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	member.type = type;
 	member.characterAnimationControl = &animation;
 	member.posSpawnBullet = &muzzle.GetTransform();
+	// The flashes of a second of fire hang on the muzzle at once.
+	member.posSpawnBullet->ReserveChildren(kFlashesAtOnce);
 	member.aimTrans = &aim.GetTransform();
 	return member;
 }
@@ -391,8 +397,8 @@ void RegisterCharacters(engine::Templates &templates)
 	});
 	add(T::TwoPistol, [](engine::GameObject &root) {
 		auto &member = Member<PlayerZombieTwoPistolController>(root, T::TwoPistol);
-		member.posSpawnBullet2 =
-			&Child(*root.FindChild("MainSkeleton"), "PosSpawnBullet2", kSecondMuzzle).GetTransform();
+		member.posSpawnBullet2 = &Child(*root.FindChild("MainSkeleton"), "PosSpawnBullet2", kSecondMuzzle).GetTransform();
+		member.posSpawnBullet2->ReserveChildren(kFlashesAtOnce);
 	});
 	add(T::Archer, [](engine::GameObject &root) { Member<PlayerZombieArcherController>(root, T::Archer); });
 	add(T::Bazoka, [](engine::GameObject &root) { Member<PlayerZombieBazokaController>(root, T::Bazoka); });

@@ -1036,6 +1036,8 @@ void CharacterZombieBase::OnCreate()
 	PrepareOwnedWork();
 	listColliderZombie.reserve(kReservedSight);
 	listZombieFinded.reserve(kReservedSight);
+	// The squad's bodies (and their feet) met while walking to the centre as a bot.
+	listColliderBot.reserve(kReservedSight);
 	// Picking up a buff or taking a burn in the middle of a fight queues its effect
 	// without reaching the heap.
 	for(auto *list : {&buffs, &newBuffs, &expriedBuffs})

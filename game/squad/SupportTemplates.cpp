@@ -102,6 +102,7 @@ void BuildTurret(engine::GameObject &root, TypeTurret type)
 	turret.characterAnimationController = &animation;
 	turret.characterAudioControl = &audio;
 	turret.posSpawnBullet = &muzzle.GetTransform();
+	turret.posSpawnBullet->ReserveChildren(8);   // its flashes, out for a second each
 	turret.followTargetTrans = &marker.GetTransform();
 }
 

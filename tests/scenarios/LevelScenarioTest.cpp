@@ -239,14 +239,15 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 	// showing, ad and analytics reach the heap, and the frames until it is back in play
 	// are left out.
 	const auto inPlay = [&] { return level->isPlayGame && !level->isWin && !level->isLose; };
-	// Nor do the few frames in which a room is cleared (its milestone is saved and sent),
-	// play moves into another room (the HUD takes its schedule) or someone joins the
-	// squad (a new member is made): events of a level, not of its frames.
+	// Nor do the few frames in which a room or one of its waves is cleared (its milestone is
+	// saved and sent), play moves into another room (the HUD takes its schedule), a
+	// teammate's plane sets off or someone joins the squad (a new member is made): events of
+	// a level, not of its frames.
 	const auto milestones = [&] {
-		size_t events = level->listPlayer.size() * 10000;
+		size_t events = level->listPlayer.size() * 10000 + static_cast<size_t>(std::max(0, game::GameData::I().MaxWave())) * 1000000;
 		if(const game::PhaseManager *phase = game::PhaseManager::TryGet())
 		{
-			events += static_cast<size_t>(phase->indexCurrentRoom) * 100;
+			events += static_cast<size_t>(phase->indexCurrentRoom) * 100 + phase->listPosSpawnHasTeamate.size() * 100000;
 			for(const game::RoomController *room : phase->listRoomOfMap)
 				events += room && room->isWin ? 1 : 0;
 		}
