@@ -149,7 +149,8 @@ PhysicsNode *PhysicsWorldImpl::EnsureNode(GameObject &object)
 	}
 	nodes.push_back(std::make_unique<PhysicsNode>(*this, object));
 	PhysicsNode *node = nodes.back().get();
-	node->riders.reserve(2);
+	// A body carries its own collider and a few on its children (feet, a hit box, a sensor).
+	node->riders.reserve(4);
 	object.GetTransform().SetListener(node);
 	return node;
 }

@@ -35,6 +35,7 @@
 #include "game/squad/PooledParticleEffect.h"
 #include "game/squad/RigLibrary.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ namespace {
 
 constexpr float kBodyScale = 1.4f;
 constexpr float kRepathSeconds = 0.5f;
+// The footprint that meets the walls; the path-finding grid keeps paths about this far off them.
+constexpr float kFeetRadius = 0.3f;
 
 // One ordinary kind: its pool, its type and the class that plays it.
 struct KindTemplate {
@@ -140,6 +143,12 @@ void ZombieTemplates::BuildBody(engine::GameObject &root, ZombieBase &zombie, fl
 	}
 	root.AddComponent<engine::CapsuleCollider2D>(engine::Vec2{width, height}, engine::CapsuleDirection::Vertical,
 		engine::Vec2{0.f, height * 0.5f});
+	// What meets the walls: a disc at the feet (the body above them is drawn height, and
+	// the Character layer passes through walls).
+	engine::GameObject &feet = scene.CreateObject("Feet", &root);
+	feet.SetLayer(LayerIndex("Feet"));
+	const float feetRadius = std::min(kFeetRadius, width * 0.5f);
+	feet.AddComponent<engine::CircleCollider2D>(feetRadius, engine::Vec2{0.f, feetRadius});
 
 	engine::GameObject &shadow = scene.CreateObject("Shadow", &root);
 	engine::ShapeDesc ellipse;

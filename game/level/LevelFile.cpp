@@ -310,6 +310,8 @@ public:
 		CheckRooms();
 		CheckPhase();
 		CheckAreas();
+		if(errors.Empty())
+			CheckReach();
 		return errors.Messages();
 	}
 
@@ -614,6 +616,145 @@ private:
 		}
 	}
 
+	// What the squad can walk to from its first start point, on the path-finding grid the
+	// game builds from the walls: every room through its doorway, the teammate drops and
+	// the zombies' holes. Run only on an otherwise sound level.
+	void CheckReach()
+	{
+		const engine::Rect bounds = level.cameraBounds.AsRect();
+		const float cell = level.navCellSize;
+		columns = std::max(1, static_cast<int>(std::ceil(bounds.Width() / cell)));
+		rows = std::max(1, static_cast<int>(std::ceil(bounds.Height() / cell)));
+		reached.assign(static_cast<size_t>(columns * rows), false);
+		std::vector<bool> blocked(reached.size(), false);
+		for(int y = 0; y < rows; ++y)
+			for(int x = 0; x < columns; ++x)
+			{
+				const engine::Vec2 min{bounds.min.x + cell * static_cast<float>(x), bounds.min.y + cell * static_cast<float>(y)};
+				const engine::Rect box{min, min + engine::Vec2{cell, cell}};
+				for(const MapWall &wall : level.walls)
+					if(wall.shape.Overlaps(box))
+					{
+						blocked[static_cast<size_t>(y * columns + x)] = true;
+						break;
+					}
+			}
+		const PhaseSettings &phase = level.phaseManager;
+		std::vector<int> open;
+		const int start = CellOf(phase.listPosSpawPlayer.front());
+		if(!blocked[static_cast<size_t>(start)])
+		{
+			reached[static_cast<size_t>(start)] = true;
+			open.push_back(start);
+		}
+		while(!open.empty())
+		{
+			const int at = open.back();
+			open.pop_back();
+			const int x = at % columns;
+			const int y = at / columns;
+			const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+			for(const auto &n : next)
+			{
+				if(n[0] < 0 || n[0] >= columns || n[1] < 0 || n[1] >= rows)
+					continue;
+				const size_t index = static_cast<size_t>(n[1] * columns + n[0]);
+				if(blocked[index] || reached[index])
+					continue;
+				reached[index] = true;
+				open.push_back(static_cast<int>(index));
+			}
+		}
+		{
+			Scope scope(errors, "rooms");
+			for(size_t room = 1; room < level.rooms.size(); ++room)
+			{
+				bool entered = false;
+				for(const RoomTrigger &trigger : level.roomTriggers)
+					entered = entered || (trigger.idRoom == static_cast<int32_t>(room) && Reached(trigger.area));
+				if(entered)
+					continue;
+				Scope item(errors, room);
+				errors.Report(room + 1 == level.rooms.size()
+						? "the last room cannot be reached from the first (no doorway into it that the squad can walk to), so the level can never be won"
+						: "the room cannot be reached from the first (no doorway into it that the squad can walk to)");
+			}
+		}
+		Scope scope(errors, "phaseManager");
+		CheckPointsReached("listPosSpawnTeamate", phase.listPosSpawnTeamate, "the squad cannot walk to this teammate drop");
+		CheckPointsReached("listPosSpawnSmallCoin", phase.listPosSpawnSmallCoin, "the squad cannot walk to this coin");
+		CheckPointsReached("listPosSpawnBigCoin", phase.listPosSpawnBigCoin, "the squad cannot walk to this coin");
+		CheckPointsReached("listPosSpawnAirdrop", phase.listPosSpawnAirdrop, "the squad cannot walk to this crate");
+		Scope list(errors, "listGroundSpawnZombie");
+		for(size_t i = 0; i < phase.listGroundSpawnZombie.size(); ++i)
+			if(!Reached(phase.listGroundSpawnZombie[i].position))
+			{
+				Scope item(errors, i);
+				Scope position(errors, "position");
+				errors.Report("zombies coming out here cannot reach the squad");
+			}
+	}
+
+	// A pickup is taken by a member standing on it: the member's feet, which are what
+	// meets the walls, must fit there, so a point set into a table's or a wall's edge is
+	// out of reach even when the floor around it is open.
+	void CheckPointsReached(std::string_view key, const std::vector<engine::Vec2> &points, std::string_view message)
+	{
+		Scope scope(errors, key);
+		for(size_t i = 0; i < points.size(); ++i)
+		{
+			const engine::Vec2 p = points[i];
+			const engine::Rect body{{p.x - kBodyHalfWidth, p.y}, {p.x + kBodyHalfWidth, p.y + kBodyHeight}};
+			std::optional<size_t> wall;
+			for(size_t w = 0; w < level.walls.size() && !wall; ++w)
+				if(level.walls[w].shape.Overlaps(body))
+					wall = w;
+			if(wall)
+			{
+				Scope item(errors, i);
+				errors.Report("(" + Text(p.x) + ", " + Text(p.y) + ") lies too close to walls[" + std::to_string(*wall)
+					+ "]: a squad member cannot stand there");
+			}
+			else if(!Reached(p))
+			{
+				Scope item(errors, i);
+				errors.Report(std::string(message));
+			}
+		}
+	}
+
+	// A squad member's footprint on the floor: half its width and its depth.
+	static constexpr float kBodyHalfWidth = 0.3f;
+	static constexpr float kBodyHeight = 0.6f;
+
+	int CellOf(engine::Vec2 p) const
+	{
+		const engine::Rect bounds = level.cameraBounds.AsRect();
+		const int x = std::clamp(static_cast<int>((p.x - bounds.min.x) / level.navCellSize), 0, columns - 1);
+		const int y = std::clamp(static_cast<int>((p.y - bounds.min.y) / level.navCellSize), 0, rows - 1);
+		return y * columns + x;
+	}
+
+	// A point is reached when a walked cell lies within one cell of it (the point's own
+	// cell may touch a wall and still be stood on).
+	bool Reached(engine::Vec2 p) const
+	{
+		const engine::Vec2 d{level.navCellSize, level.navCellSize};
+		return Reached(engine::Rect{p - d, p + d});
+	}
+
+	// An area is reached when any cell of it is.
+	bool Reached(const engine::Rect &area) const
+	{
+		const int from = CellOf(area.min);
+		const int to = CellOf(area.max);
+		for(int y = from / columns; y <= to / columns; ++y)
+			for(int x = from % columns; x <= to % columns; ++x)
+				if(reached[static_cast<size_t>(y * columns + x)])
+					return true;
+		return false;
+	}
+
 	void CheckArea(const engine::Rect &area)
 	{
 		const engine::Rect bounds = level.cameraBounds.AsRect();
@@ -654,6 +795,10 @@ private:
 	const LevelData &level;
 	DataErrors errors;
 	bool boundsValid = true;
+	// The reach grid: cells of the path-finding size, row by row from the bottom-left.
+	int columns = 1;
+	int rows = 1;
+	std::vector<bool> reached;
 };
 
 } // namespace

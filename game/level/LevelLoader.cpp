@@ -124,7 +124,7 @@ void BuildProp(engine::Scene &scene, engine::GameObject &parent, const PropInfo 
 	object.SetTag(crate ? "WoodBoxBuff" : "DynamiteBox");
 }
 
-void BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelData &level)
+PhaseManager &BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelData &level)
 {
 	const PhaseSettings &settings = level.phaseManager;
 	// The spawner's points and rooms are its children and are filled in before its first
@@ -170,6 +170,7 @@ void BuildSpawner(engine::Scene &scene, engine::GameObject &root, const LevelDat
 		}
 		phase.listRoomOfMap.push_back(&room);
 	}
+	return phase;
 }
 
 } // namespace
@@ -187,11 +188,15 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 	root.AddComponent<LevelInfoComponent>().SetFrom(level.levelInfo, level.cameraBounds);
 
 	engine::GameObject &triggers = scene.CreateObject("RoomTriggers", &root);
+	std::vector<TriggerPlayerMoveNextRoomController *> doorways;
+	doorways.reserve(level.roomTriggers.size());
 	for(size_t i = 0; i < level.roomTriggers.size(); ++i)
 	{
 		const RoomTrigger &trigger = level.roomTriggers[i];
 		engine::GameObject &object = Place(scene, triggers, "RoomTrigger_" + std::to_string(i), trigger.area.Centre());
-		LevelTemplates::BuildRoomTrigger(object, {trigger.area.Width(), trigger.area.Height()}).idRoom = trigger.idRoom;
+		TriggerPlayerMoveNextRoomController &doorway = LevelTemplates::BuildRoomTrigger(object, {trigger.area.Width(), trigger.area.Height()});
+		doorway.idRoom = trigger.idRoom;
+		doorways.push_back(&doorway);
 	}
 	engine::GameObject &covers = scene.CreateObject("DarkCovers", &root);
 	for(size_t i = 0; i < level.darkCovers.size(); ++i)
@@ -202,7 +207,7 @@ engine::GameObject &LevelLoader::Build(engine::Scene &scene, const LevelData &le
 	engine::GameObject &props = scene.CreateObject("Props", &root);
 	for(size_t i = 0; i < level.props.size(); ++i)
 		BuildProp(scene, props, level.props[i], i);
-	BuildSpawner(scene, root, level);
+	BuildSpawner(scene, root, level).listRoomTrigger = std::move(doorways);
 
 	// The grid reads the level's own outlines rather than the physics world, so the scan
 	// is exact at once and does not wait for the colliders' first step.

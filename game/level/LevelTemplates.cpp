@@ -4,11 +4,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Tags.h"
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/MissionSpotController.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -33,7 +36,24 @@ GroundPosSpawnZombieController &LevelTemplates::BuildGroundSpawn(engine::GameObj
 TriggerPlayerMoveNextRoomController &LevelTemplates::BuildRoomTrigger(engine::GameObject &object, engine::Vec2 size)
 {
 	TriggerBox(object, size);
-	return object.AddComponent<TriggerPlayerMoveNextRoomController>();
+	TriggerPlayerMoveNextRoomController &doorway = object.AddComponent<TriggerPlayerMoveNextRoomController>();
+	// The way on: a glow on the doorway's floor and an arrow over it, hidden until the
+	// room before it is cleared.
+	engine::GameObject &marker = object.GetScene().CreateObject("WayPoint", &object, false);
+	engine::ShapeDesc glow;
+	glow.kind = engine::ShapeKind::RoundedRect;
+	glow.size = size;
+	glow.cornerRadius = std::min(size.x, size.y) * 0.3f;
+	marker.AddComponent<engine::SpriteRenderer>(glow, engine::Colour::Rgb(255, 214, 64, 70)).SetSortingLayer("Decor");
+	engine::GameObject &arrowObject = object.GetScene().CreateObject("Arrow", &marker);
+	arrowObject.GetTransform().SetLocalPosition({0.f, std::max(1.f, size.y * 0.5f), 0.f});
+	arrowObject.GetTransform().SetLocalRotation(180.f);
+	engine::ShapeDesc arrow;
+	arrow.kind = engine::ShapeKind::Triangle;
+	arrow.size = {0.9f, 0.75f};
+	arrowObject.AddComponent<engine::SpriteRenderer>(arrow, engine::Colour::Rgb(255, 214, 64)).SetSortingLayer("AboveWall");
+	doorway.wayPoint = &marker;
+	return doorway;
 }
 
 TriggerBlack &LevelTemplates::BuildDarkCover(engine::GameObject &object, engine::Vec2 size)

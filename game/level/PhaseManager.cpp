@@ -5,7 +5,9 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/data/CharConfig.h"
 #include "game/data/GameData.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/framework/AbbrevationUtility.h"
@@ -14,13 +16,16 @@
 #include "game/framework/PoolingManager.h"
 #include "game/items/SmallCoinIngameController.h"
 #include "game/level/CameraController.h"
+#include "game/level/FirstFightGuide.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/RoomController.h"
+#include "game/level/TriggerPlayerMoveNextRoomController.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/AirDrop.h"
 #include "game/squad/CharacterZombieBase.h"
 #include "game/squad/PlaneController.h"
+#include "game/squad/TeamateIngameController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +79,8 @@ void PhaseManager::OnStart()
 			if(room)
 				room->isEasyRoom = true;
 	BuildAreaGrid();
+	// A batch's candidate points are at most all of them: the list never grows in play.
+	candidates.reserve(listGroundSpawnZombie.size());
 	if(TutorialFinished())
 		StartRoutine("Idle", IdleZombieRoutine());
 	StartRoutine("Rescan", RescanRoutine(kRescanDelay));
@@ -102,8 +109,13 @@ void PhaseManager::StartGame()
 	RescanNav();
 	startSurvivalTime = engine::MicrosToSeconds(GetEngine().Time().GameMicros());
 	const bool tutorialFinished = TutorialFinished();
+	// The first-play level with no tutorial to run it starts its room as any level does,
+	// and a guide shows the way to the fight.
+	const bool guideFirstFight = hasTutorial && !gamePlayTutorial && !tutorialFinished;
 	RoomController *room = CurrentRoom();
-	if((spawnZombieOnStart || tutorialFinished) && room)
+	if(guideFirstFight && room)
+		GuideFirstFight(*room);
+	if((spawnZombieOnStart || tutorialFinished || guideFirstFight) && room)
 	{
 		StartRoutine("StartRoom", StartRoomRoutine());
 		room->StartGameTimeCountDown();
@@ -173,6 +185,28 @@ bool PhaseManager::RoomStartedWithId(int32_t index) const
 	return listRoomOfMap[static_cast<size_t>(index)]->roomStarted;
 }
 
+bool PhaseManager::IsLastRoom(const RoomController &room) const
+{
+	return !listRoomOfMap.empty() && listRoomOfMap.back() == &room;
+}
+
+bool PhaseManager::ShowWayToNextRoom()
+{
+	for(int32_t index = 1; index < static_cast<int32_t>(listRoomOfMap.size()); ++index)
+	{
+		const bool entered = std::find(spawnedRoom.begin(), spawnedRoom.end(), index) != spawnedRoom.end();
+		if(entered || RoomStartedWithId(index))
+			continue;
+		for(TriggerPlayerMoveNextRoomController *doorway : listRoomTrigger)
+			if(doorway && doorway->idRoom == index && doorway->Owner().ActiveInHierarchy())
+			{
+				doorway->ShowWayPoint(true);
+				return true;
+			}
+	}
+	return false;
+}
+
 void PhaseManager::RoomCheckWin()
 {
 	if(isLevelBonus)
@@ -184,6 +218,11 @@ void PhaseManager::RoomCheckWin()
 	}
 	if(RoomController *room = CurrentRoom())
 		room->WinChecking();
+	// The level is won in its last room: one cleared while the squad was down (its Win
+	// came while the level stood lost) wins now, whichever room the squad stands in.
+	RoomController *last = listRoomOfMap.empty() ? nullptr : listRoomOfMap.back();
+	if(last && last != CurrentRoom())
+		last->WinChecking();
 }
 
 void PhaseManager::ActiveNextMission()
@@ -284,6 +323,10 @@ void PhaseManager::SpawnCharacter()
 	if(!GameData::IsInstanceValid())
 		return;
 	const std::vector<CharacterData> characters = GameData::I().ListCharacterData();
+	startedWith.clear();
+	for(const CharacterData &character : characters)
+		startedWith.push_back(character.id);
+	ListenForUnlocks();
 	for(size_t i = 0; i < characters.size(); ++i)
 	{
 		const engine::Vec2 at = i == 0 ? start : start + RingOffset();
@@ -291,6 +334,25 @@ void PhaseManager::SpawnCharacter()
 		if(CharacterZombieBase *member = JoinSquad(characters[i].id, at, i == 0); member && i == 0)
 			member->StopBotMoveCenter();
 	}
+}
+
+void PhaseManager::ListenForUnlocks()
+{
+	// A character unlocked while this level runs joins the squad, unless the level
+	// started with it. The store outlives the level, so the hook goes with the spawner.
+	if(!GameData::IsInstanceValid() || listeningForUnlocks)
+		return;
+	listeningForUnlocks = true;
+	const engine::Handle<PhaseManager> self = HandleAs<PhaseManager>();
+	GameData::I().spawnCharacterInLevel = [self](int32_t id) {
+		PhaseManager *phase = self.Live();
+		if(phase && std::find(phase->startedWith.begin(), phase->startedWith.end(), id) == phase->startedWith.end())
+			phase->SpawnNewCharacter(id);
+	};
+	OnDestroyCleanup([] {
+		if(GameData::IsInstanceValid())
+			GameData::I().spawnCharacterInLevel = nullptr;
+	});
 }
 
 void PhaseManager::SpawnNewCharacter(int32_t id)
@@ -688,6 +750,15 @@ void PhaseManager::DropTeamate(engine::Transform *point, int32_t characterId)
 	engine::GameObject *teamate = pool ? pool->GetObject(NamePrefabPool::TeamateIngame, engine::Vec3(PointOf(point), 0.f)) : nullptr;
 	if(!teamate)
 		return;
+	// The pickup learns whom it carries and where it stands: collecting it makes that
+	// character a member and frees the point for a later drop.
+	const CharConfig *config = GameData::IsInstanceValid() ? GameData::I().GetConfigCharaterById(characterId) : nullptr;
+	if(TeamateIngameController *waiting = teamate->GetComponent<TeamateIngameController>())
+	{
+		waiting->SetTransSpawnCharacter(point);
+		if(config)
+			waiting->SetCharacterType(config->type);
+	}
 	lastDropCharacterId = characterId;
 	lastDrop = teamate->GetHandle();
 }
@@ -718,6 +789,12 @@ void PhaseManager::HandIdleZombie(engine::GameObject &object, float level, Groun
 }
 
 void PhaseManager::StartTutorial() {}
+
+void PhaseManager::GuideFirstFight(RoomController &room)
+{
+	engine::GameObject &object = GetScene().CreateObject("FirstFightGuide", &Owner());
+	object.AddComponent<FirstFightGuide>().Guide(room);
+}
 
 void PhaseManager::CameraPlayGame()
 {

@@ -23,6 +23,7 @@ class CharacterZombieBase;
 class GamePlayTutorial;
 class GroundPosSpawnZombieController;
 class RoomController;
+class TriggerPlayerMoveNextRoomController;
 class ZombieBase;
 
 // One area of the map spawner's grid: its inclusive bounds and the spawn points inside.
@@ -101,7 +102,14 @@ public:
 	void SpawnNewCharacter(int32_t id);
 	void SetNextRoom(int32_t index);
 	bool RoomStartedWithId(int32_t index) const;
-	// The active room's win check; in a bonus level whose time is up it posts Win.
+	// The level is won when its last room is cleared.
+	bool IsLastRoom(const RoomController &room) const;
+	// Shows the marker over the doorway of the first room not yet entered; true when one shows.
+	bool ShowWayToNextRoom();
+	// The doorways of the level (the loader sets them).
+	std::vector<TriggerPlayerMoveNextRoomController *> listRoomTrigger;
+	// The active room's win check and the last room's (where the level is won); in a bonus
+	// level whose time is up it posts Win.
 	void RoomCheckWin();
 	// The next mission of the active room, dropping the finished one.
 	void ActiveNextMission();
@@ -175,13 +183,21 @@ private:
 	void SetUpCoin(engine::GameObject &coin, engine::Transform *point);
 	void HandIdleZombie(engine::GameObject &zombie, float level, GroundPosSpawnZombieController &point);
 	void StartTutorial();
+	// Until the tutorial takes over the first-play level: points the squad to room's fight.
+	void GuideFirstFight(RoomController &room);
 	void CameraPlayGame();
 	void PlayGame();
 	void HudBonusStart();
 	void HudBonusTime(const std::string &text);
 	void HudTimeUpEffect();
 
+	// Hooks the store's in-level unlock to SpawnNewCharacter for this level's life.
+	void ListenForUnlocks();
+
 	bool gameStarted = false;
+	bool listeningForUnlocks = false;
+	// The characters the squad was placed with; an unlock of one of them adds no member.
+	std::vector<int32_t> startedWith;
 	engine::Handle<engine::GameObject> lastDrop;
 	int32_t lastDropCharacterId = -1;
 	std::vector<engine::Handle<engine::GameObject>> idleZombies;

@@ -433,6 +433,13 @@ void RoomController::WinChecking()
 		++currentWaveCheck;
 		WaveCompleted();
 	}
+	// The level is won in its last room; a room before it, once cleared, points the way on.
+	PhaseManager *phase = PhaseManager::TryGet();
+	if(phase && !phase->IsLastRoom(*this))
+	{
+		phase->ShowWayToNextRoom();
+		return;
+	}
 	EventDispatcher::I().PostEvent(this, EventID::Win);
 }
 

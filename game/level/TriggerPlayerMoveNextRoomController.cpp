@@ -15,6 +15,17 @@ void TriggerPlayerMoveNextRoomController::SetRoomIfTriggerPlayer()
 		phase->SetNextRoom(idRoom);
 }
 
+void TriggerPlayerMoveNextRoomController::ShowWayPoint(bool show)
+{
+	if(wayPoint)
+		wayPoint->SetActive(show);
+}
+
+bool TriggerPlayerMoveNextRoomController::IsWayPointShown() const
+{
+	return wayPoint && wayPoint->ActiveInHierarchy();
+}
+
 void TriggerPlayerMoveNextRoomController::OnTriggerEnter(const engine::Contact &contact)
 {
 	if(contact.otherObject && contact.otherObject->CompareTag("Player"))

@@ -9,9 +9,11 @@
 #include "game/level/ZombieModeManager.h"
 #include "game/squad/AirDrop.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/squad/TeamateIngameController.h"
 
 #include "engine/core/MathUtil.h"
 #include "engine/input/InputInjector.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -75,6 +77,7 @@ AutoplayBot::AutoplayBot()
 	zombies.reserve(kReservedSight);
 	pickups.reserve(kReservedSight);
 	doorways.reserve(kReservedSight);
+	route.reserve(kReservedSight);
 }
 AutoplayBot::~AutoplayBot() = default;
 
@@ -105,7 +108,7 @@ AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vect
 
 	if(const engine::Vec2 *pickup = Nearest(centre, pickups))
 		if(Distance(centre, *pickup) > 0.3f)
-			return {engine::SafeNormalize(*pickup - centre), "pickup"};
+			return {engine::SafeNormalize(*pickup - centre), "pickup", *pickup};
 
 	if(const engine::Vec2 *zombie = Nearest(centre, zombies))
 	{
@@ -113,11 +116,11 @@ AutoplayBot::Steer AutoplayBot::ChooseSteer(engine::Vec2 centre, const std::vect
 		// Close enough to shoot: stand and let the squad fire.
 		if(d <= kFightDistance)
 			return {{}, "fight"};
-		return {engine::SafeNormalize(*zombie - centre), "approach"};
+		return {engine::SafeNormalize(*zombie - centre), "approach", *zombie};
 	}
 
 	if(const engine::Vec2 *door = Nearest(centre, doorways))
-		return {engine::SafeNormalize(*door - centre), "doorway"};
+		return {engine::SafeNormalize(*door - centre), "doorway", *door};
 	return {{}, "wait"};
 }
 
@@ -241,7 +244,8 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		const engine::Vec2 at = object->GetTransform().Position().XY();
 		if(const ZombieBase *zombie = object->GetComponentInParent<ZombieBase>())
 		{
-			if(!zombie->isDead && !collider->IsTrigger())
+			// One zombie once: its body, not the feet it walks on.
+			if(!zombie->isDead && !collider->IsTrigger() && collider->Owner().Name() != "Feet")
 				zombies.push_back(at);
 		}
 		else if(collider->IsTrigger() && object->GetComponent<ItemIngameControllerBase>())
@@ -265,8 +269,25 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		home = middle;
 		const engine::Vec2 size{std::max(1.f, b.right - b.left), std::max(1.f, b.top - b.bottom)};
 		physics->OverlapBox(middle, size, 0.f, engine::LayerMask::All(), true, seen);
+		// A marked doorway is the way on the level shows; the others are only tried
+		// while none is marked. A waiting teammate is fetched as a doorway is walked to.
+		bool marked = false;
 		for(engine::Collider2D *collider : seen)
-			if(collider->Owner().GetComponent<TriggerPlayerMoveNextRoomController>())
+		{
+			const engine::Vec2 at = collider->Owner().GetTransform().Position().XY();
+			if(const auto *doorway = collider->Owner().GetComponent<TriggerPlayerMoveNextRoomController>())
+			{
+				if(doorway->IsWayPointShown() && !marked)
+				{
+					marked = true;
+					doorways.clear();
+				}
+				if(doorway->IsWayPointShown() || !marked)
+					doorways.push_back(at);
+			}
+		}
+		for(engine::Collider2D *collider : seen)
+			if(const auto *teamate = collider->Owner().GetComponent<TeamateIngameController>(); teamate && !teamate->isCollider)
 				doorways.push_back(collider->Owner().GetTransform().Position().XY());
 	}
 }
@@ -284,6 +305,35 @@ engine::Vec2 AutoplayBot::AvoidWalls(engine::Vec2 centre, engine::Vec2 direction
 			return d;
 	}
 	return Rotate(direction, 180.f);
+}
+
+bool AutoplayBot::InSight(engine::Vec2 centre, engine::Vec2 target) const
+{
+	const engine::LayerMask walls = engine::LayerMask::Layer(engine::Layers::NameToLayer("Wall"));
+	return !physics || !physics->Raycast(centre, engine::SafeNormalize(target - centre), Distance(centre, target), walls, false);
+}
+
+bool AutoplayBot::ShotClear(engine::Vec2 centre, engine::Vec2 target) const
+{
+	// The squad fires from chest height: a member standing just under a wall fires into it.
+	const engine::Vec2 chest{0.f, kChestHeight};
+	return InSight(centre, target) && InSight(centre, centre + chest) && InSight(centre + chest, target + chest);
+}
+
+engine::Vec2 AutoplayBot::RouteTo(engine::Vec2 centre, engine::Vec2 target)
+{
+	// Straight at what is in plain sight; round the walls, as a player who knows the map
+	// would walk, to what lies behind them.
+	const engine::Vec2 straight = engine::SafeNormalize(target - centre);
+	if(InSight(centre, target))
+		return straight;
+	engine::NavSystem *nav = Owner().GetScene().GetEngine().FindSystem<engine::NavSystem>();
+	if(!nav || !nav->FindPath(centre, target, route))
+		return straight;
+	for(const engine::Vec2 &waypoint : route)
+		if(Distance(centre, waypoint) > 0.5f)
+			return engine::SafeNormalize(waypoint - centre);
+	return straight;
 }
 
 void AutoplayBot::UseItems()
@@ -317,6 +367,74 @@ void AutoplayBot::UseItems()
 			return;
 		}
 	}
+}
+
+void AutoplayBot::ForgetUnreachablePickups()
+{
+	for(GivenUp &spot : givenUp)
+		spot.seconds = std::max(0.f, spot.seconds - kDecisionSeconds);
+	std::erase_if(pickups, [this](engine::Vec2 p) {
+		for(const GivenUp &spot : givenUp)
+			if(spot.seconds > 0.f && Distance(spot.at, p) < 0.5f)
+				return true;
+		return false;
+	});
+}
+
+void AutoplayBot::NoteChase(engine::Vec2 centre, const Steer &steer)
+{
+	// A pickup the squad walks at without getting closer lies where no member can stand
+	// (against a wall, under a table): a player gives up on it for a while.
+	const engine::Vec2 *target = std::string_view(steer.reason) == "pickup" ? Nearest(centre, pickups) : nullptr;
+	if(!target || Distance(*target, chase.at) > 0.5f)
+	{
+		chase = {target ? *target : engine::Vec2{}, target ? Distance(centre, *target) : 0.f, 0.f};
+		return;
+	}
+	const float d = Distance(centre, *target);
+	if(d < chase.best - 0.2f)
+	{
+		chase.best = d;
+		chase.seconds = 0.f;
+		return;
+	}
+	chase.seconds += kDecisionSeconds;
+	if(chase.seconds < kGiveUpSeconds)
+		return;
+	GiveUp(chase.at);
+	chase = {};
+}
+
+void AutoplayBot::NoteTouched(engine::Vec2 centre)
+{
+	// Walked over and still there: a pickup that cannot be taken now (an item for a slot
+	// that is full) is left, as a player leaves it.
+	for(const engine::Vec2 &p : pickups)
+	{
+		if(Distance(centre, p) > kTouchDistance)
+			continue;
+		GivenUp *spot = nullptr;
+		for(GivenUp &s : touched)
+			if(s.seconds > 0.f && Distance(s.at, p) < 0.5f)
+				spot = &s;
+		if(!spot)
+		{
+			spot = &*std::min_element(touched.begin(), touched.end(), [](const GivenUp &a, const GivenUp &b) { return a.seconds < b.seconds; });
+			*spot = {p, 0.f};
+		}
+		spot->seconds += kDecisionSeconds;
+		if(spot->seconds >= kTouchedSeconds)
+		{
+			GiveUp(p);
+			*spot = {};
+		}
+	}
+}
+
+void AutoplayBot::GiveUp(engine::Vec2 pickup)
+{
+	GivenUp &slot = *std::min_element(givenUp.begin(), givenUp.end(), [](const GivenUp &a, const GivenUp &b) { return a.seconds < b.seconds; });
+	slot = {pickup, kForgetSeconds};
 }
 
 void AutoplayBot::Decide()
@@ -366,7 +484,16 @@ void AutoplayBot::Decide()
 		regroupLeft = 0.4f;
 	}
 
+	NoteTouched(centre);
+	ForgetUnreachablePickups();
 	Steer steer = ChooseSteer(centre, zombies, pickups, doorways, home);
+	NoteChase(centre, steer);
+	// The squad cannot shoot through a wall: a fight on its other side is walked round to.
+	if(std::string_view(steer.reason) == "fight")
+		if(const engine::Vec2 *zombie = Nearest(centre, zombies); zombie && !ShotClear(centre, *zombie))
+			steer = {engine::SafeNormalize(*zombie - centre), "approach", *zombie};
+	if(steer.target)
+		steer.direction = RouteTo(centre, *steer.target);
 	engine::Vec2 direction = AvoidWalls(centre, steer.direction);
 	if(direction.x == 0.f && direction.y == 0.f)
 	{

@@ -4,6 +4,7 @@
 #include "engine/core/Vec.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ public:
 	struct Steer {
 		engine::Vec2 direction;   // zero: release the stick
 		const char *reason = "";
+		std::optional<engine::Vec2> target;   // where it walks to, when it walks somewhere
 	};
 
 	AutoplayBot();
@@ -95,6 +97,19 @@ private:
 	void Look(engine::Vec2 centre);
 	engine::Vec2 AvoidWalls(engine::Vec2 centre, engine::Vec2 direction) const;
 	void UseItems();
+	// The way to target: straight when no wall is between, else along the path grid.
+	engine::Vec2 RouteTo(engine::Vec2 centre, engine::Vec2 target);
+	bool InSight(engine::Vec2 centre, engine::Vec2 target) const;
+	// Whether the squad's shots from centre reach target (no wall at the feet, above
+	// them or in between at the height the shots fly).
+	bool ShotClear(engine::Vec2 centre, engine::Vec2 target) const;
+	static constexpr float kChestHeight = 1.f;
+	// Drops the pickups given up on from what the bot sees, and gives up on the one it
+	// walks at when that brings it no closer.
+	void ForgetUnreachablePickups();
+	void NoteChase(engine::Vec2 centre, const Steer &steer);
+	void NoteTouched(engine::Vec2 centre);
+	void GiveUp(engine::Vec2 pickup);
 
 	std::unique_ptr<engine::InputInjector> inputStorage;
 	engine::InputInjector *input = nullptr;
@@ -118,7 +133,25 @@ private:
 	std::vector<engine::Vec2> zombies;
 	std::vector<engine::Vec2> pickups;
 	std::vector<engine::Vec2> doorways;
+	std::vector<engine::Vec2> route;
 	std::optional<engine::Vec2> home;
+	// The pickup walked at, the nearest the squad came to it and the seconds since then.
+	struct Chase {
+		engine::Vec2 at;
+		float best = 0.f;
+		float seconds = 0.f;
+	};
+	struct GivenUp {
+		engine::Vec2 at;
+		float seconds = 0.f;   // left before it is tried again
+	};
+	static constexpr float kGiveUpSeconds = 3.f;
+	static constexpr float kForgetSeconds = 30.f;
+	static constexpr float kTouchDistance = 0.6f;
+	static constexpr float kTouchedSeconds = 1.f;
+	Chase chase;
+	std::array<GivenUp, 8> givenUp{};
+	std::array<GivenUp, 8> touched{};   // seconds the squad has stood on each pickup
 };
 
 } // namespace game

@@ -22,6 +22,13 @@ namespace {
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = GameConfig::TotalLevel + 1;
 
+// The seeds of a table: from --seed (1 when none is given) on, so that a sweep can be
+// split over several processes.
+int FirstSeed(const engine::Settings &settings)
+{
+	return settings.seed ? static_cast<int>(*settings.seed) : 1;
+}
+
 engine::Settings LevelRun(const engine::Settings &settings, int level, int seed, std::string saveDir)
 {
 	engine::Settings run = settings;
@@ -109,6 +116,10 @@ std::optional<RosterVisit> VisitRoster(const engine::Settings &settings, const s
 
 void BalanceReport::Row::Add(const HeadlessRun::Summary &summary)
 {
+	// A run that never ended is a fault to look into: its line says how to replay it.
+	if(summary.result == "timeout")
+		engine::Log::Warning("balance: level " + std::to_string(level) + " seed " + std::to_string(summary.seed)
+			+ " did not end: " + summary.ToJsonLine());
 	++runs;
 	seconds.push_back(summary.seconds);
 	wins += summary.result == "win" ? 1 : 0;
@@ -158,7 +169,7 @@ std::vector<BalanceReport::Row> BalanceReport::FreshSave(const engine::Settings 
 {
 	std::vector<Row> rows = EmptyRows();
 	for(Row &row : rows)
-		for(int seed = 1; seed <= settings.balanceSeeds; ++seed)
+		for(int seed = FirstSeed(settings); seed < FirstSeed(settings) + settings.balanceSeeds; ++seed)
 			row.Add(HeadlessRun::Play(LevelRun(settings, row.level, seed, {})));   // the save in memory
 	return rows;
 }
@@ -166,7 +177,7 @@ std::vector<BalanceReport::Row> BalanceReport::FreshSave(const engine::Settings 
 std::vector<BalanceReport::Row> BalanceReport::LevelledRoster(const engine::Settings &settings)
 {
 	std::vector<Row> rows = EmptyRows();
-	for(int seed = 1; seed <= settings.balanceSeeds; ++seed)
+	for(int seed = FirstSeed(settings); seed < FirstSeed(settings) + settings.balanceSeeds; ++seed)
 	{
 		CampaignFolder folder;
 		if(folder.path.empty())

@@ -49,6 +49,7 @@ void RegisterLayers()
 	engine::Layers::Register(6, "Wall");
 	engine::Layers::Register(7, "Character");
 	engine::Layers::Register(8, "CharacterMain");
+	engine::Layers::Register(9, "Feet");
 	// Sorting layers, bottom to top.
 	for(const char *name : {"Default", "Decor", "Wall", "Item", "Character", "AboveWall", "UI", "AboveUI", "Overlay"})
 		engine::SortingLayers::Register(name);
@@ -76,6 +77,14 @@ void Register(engine::Engine &engine)
 			physics->SetCollisionEvents("Character", other, false);
 		for(const char *other : {"Character", "Wall", "EnemyAttack"})
 			physics->SetLayerCollision("EnemyAttack", other, false);
+		// Zombies and squad members meet the walls with their feet only: a body's drawn
+		// height stands over the floor behind it, so it is not held on a wall it only
+		// overlaps on screen.
+		physics->SetLayerCollision("Character", "Wall", false);
+		physics->SetLayerCollision("CharacterMain", "Wall", false);
+		for(const char *other : {"Default", "Item", "Effect", "PlayerShot", "EnemyAttack", "Area", "Character", "CharacterMain", "Feet"})
+			physics->SetLayerCollision("Feet", other, false);
+		physics->SetCollisionEvents("Feet", "Wall", false);
 	}
 	EventDispatcher::AttachTo(engine);
 	// The rigs outlive every scene: the library is an engine system, read on first use.

@@ -330,6 +330,8 @@ void RegisterLightning(engine::Templates &templates)
 
 constexpr int kLayerItem = 1;
 constexpr int kLayerCharacterMain = 8;
+constexpr int kLayerFeet = 9;
+constexpr float kFeetRadius = 0.3f;
 
 // Where the weapon's muzzle sits on the body skeleton, which is drawn at 0.6 scale and
 // mirrored to face left, so the muzzle turns with it.
@@ -354,6 +356,10 @@ Kind &Member(engine::GameObject &root, CharacterNameType type)
 	body.SetFixedRotation(true);
 	root.AddComponent<engine::CapsuleCollider2D>(engine::Vec2{0.7f, 1.6f}, engine::CapsuleDirection::Vertical,
 		engine::Vec2{0.f, 0.8f});
+	// What meets the walls: a disc at the feet (the body's layer passes through walls).
+	engine::GameObject &feet = Child(root, "Feet");
+	feet.SetLayer(kLayerFeet);
+	feet.AddComponent<engine::CircleCollider2D>(kFeetRadius, engine::Vec2{0.f, kFeetRadius});
 	RigLibrary *rigs = root.GetScene().GetEngine().FindSystem<RigLibrary>();
 	const engine::SkeletonData *data = rigs ? &rigs->Character(type) : nullptr;
 

@@ -8,6 +8,8 @@
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/GameplayMenu.h"
+#include "game/level/PhaseManager.h"
+#include "game/level/RoomController.h"
 #include "game/level/WinPopup.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/rewards/AddItemEffectManager.h"
@@ -232,15 +234,29 @@ TEST_P(SteadyPlay, DoesNotAllocateEveryFrame)
 	// showing, ad and analytics reach the heap, and the frames until it is back in play
 	// are left out.
 	const auto inPlay = [&] { return level->isPlayGame && !level->isWin && !level->isLose; };
+	// Nor do the few frames in which a room is cleared (its milestone is saved and sent),
+	// play moves into another room (the HUD takes its schedule) or someone joins the
+	// squad (a new member is made): events of a level, not of its frames.
+	const auto milestones = [&] {
+		size_t events = level->listPlayer.size() * 10000;
+		if(const game::PhaseManager *phase = game::PhaseManager::TryGet())
+		{
+			events += static_cast<size_t>(phase->indexCurrentRoom) * 100;
+			for(const game::RoomController *room : phase->listRoomOfMap)
+				events += room && room->isWin ? 1 : 0;
+		}
+		return events;
+	};
 	const engine::Micros frame = engine->GetSettings().headlessFrameMicros;
 	int64_t total = 0, worst = 0, frames = 0;
 	for(int stepped = 0; frames < 500 && stepped < 1500 && !finished(); ++stepped)
 	{
 		const bool playing = inPlay();
+		const size_t milestonesBefore = milestones();
 		const int64_t before = test::AllocationCount();
 		engine->StepFrame(frame);
 		const int64_t made = test::AllocationCount() - before;
-		if(!playing || !inPlay())
+		if(!playing || !inPlay() || milestones() != milestonesBefore)
 			continue;
 		++frames;
 		total += made;

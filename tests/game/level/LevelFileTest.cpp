@@ -85,6 +85,17 @@ TEST(LevelFileTest, ReadsEveryRecordOfAValidLevel)
 	EXPECT_EQ(game::LevelFile::ResourcePath(3), "Levels/Level_3");
 }
 
+// Four thin walls boxing in the point (x, y) with room for a member to stand on it.
+void SealAround(Json &level, float x, float y)
+{
+	const float side = 0.8f, below = 0.8f, above = 1.9f, thick = 0.1f;
+	const float boxes[4][4] = {{x - side - thick, y - below - thick, x + side + thick, y - below},
+		{x - side - thick, y + above, x + side + thick, y + above + thick},
+		{x - side - thick, y - below, x - side, y + above}, {x + side, y - below, x + side + thick, y + above}};
+	for(const auto &b : boxes)
+		level["walls"].push_back(Json{{"min", Json::array({b[0], b[1]})}, {"max", Json::array({b[2], b[3]})}});
+}
+
 struct BadCase {
 	const char *what;
 	std::function<void(Json &)> edit;
@@ -196,6 +207,19 @@ TEST(LevelFileTest, ValidatorRejectsLevelsThatCannotBeWonOrPointOutside)
 			[](Json &j) { j["walls"][1]["points"] = Json::parse("[[10, 6], [13, 6], [11, 7], [10, 9]]"); },
 			"Levels/Test.json: walls[1].points: a polygon must be convex"},
 		{"inverted bounds", [](Json &j) { j["cameraBounds"]["top"] = -1; }, "Levels/Test.json: cameraBounds: left must be"},
+		{"last room's doorway walled in", [](Json &j) { j["walls"].push_back(Json::parse(R"({"min": [0.5, 0.5], "max": [2.5, 2.5]})")); },
+			"Levels/Test.json: rooms[1]: the last room cannot be reached from the first"},
+		{"last room with nothing to clear",
+			[](Json &j) { j["rooms"][1]["listWaveInfo"] = Json::array(); },
+			"Levels/Test.json: rooms[1].listWaveInfo: the wave list is empty, so the room can never be cleared"},
+		{"zombie hole sealed off", [](Json &j) { SealAround(j, 18, 2); },
+			"Levels/Test.json: phaseManager.listGroundSpawnZombie[0].position: zombies coming out here cannot reach the squad"},
+		{"teammate drop sealed off",
+			[](Json &j) {
+				j["phaseManager"]["listPosSpawnTeamate"][1] = Json::array({5.5, 4});
+				SealAround(j, 5.5, 4);
+			},
+			"Levels/Test.json: phaseManager.listPosSpawnTeamate[1]: the squad cannot walk to this teammate drop"},
 	};
 	for(const BadCase &c : cases)
 		ExpectOnlyError(c);
@@ -236,7 +260,7 @@ TEST(LevelFileTest, ShippedLevelsReadValidateAndFollowTheSequence)
 	const std::string previous = engine::Resources::Root();
 	engine::Resources::SetRoot(SQUADFALL_TEST_ASSETS);
 	int dark = 0;
-	int64_t previousKills = 0;
+	int64_t previousBosses = 0;
 	for(int number = 1; number <= 9; ++number)
 	{
 		const auto result = game::LevelFile::ReadAsset(number);
@@ -250,14 +274,21 @@ TEST(LevelFileTest, ShippedLevelsReadValidateAndFollowTheSequence)
 		EXPECT_GE(level.rooms.size(), 2u) << "level " << number;
 		if(bonus)
 			continue;
-		// Every other level ends with a boss in its last room and needs more kills than the one before.
+		// Every other level ends with a boss in its last room, where it is won, and meets
+		// at least as many bosses as the one before; its length is held to a few minutes,
+		// so it grows harder by its zombies and bosses rather than by ever more kills.
 		EXPECT_FALSE(level.rooms.back().listBossInfor.empty()) << "level " << number;
 		int64_t kills = 0;
+		int64_t bosses = 0;
 		for(const game::RoomInfo &room : level.rooms)
+		{
+			bosses += static_cast<int64_t>(room.listBossInfor.size());
 			for(const game::WaveInfo &wave : room.listWaveInfo)
 				kills += wave.zombieEndWave;
-		EXPECT_GT(kills, previousKills) << "level " << number;
-		previousKills = kills;
+		}
+		EXPECT_GE(kills, 20) << "level " << number;
+		EXPECT_GE(bosses, previousBosses) << "level " << number;
+		previousBosses = bosses;
 	}
 	EXPECT_GE(dark, 2);
 	engine::Resources::SetRoot(previous);

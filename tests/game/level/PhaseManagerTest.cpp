@@ -364,3 +364,42 @@ TEST(PhaseManagerTest, EveryShippedLevelBuildsAndPlaysAMinuteWithoutAStuckChain)
 }
 
 } // namespace
+
+namespace {
+
+// A level is won in its last room: an earlier room, once cleared, marks the doorway of the
+// next room not yet entered and posts no Win; the last room's win is checked again after a
+// revive whichever room the squad stands in, since a Win that came while the squad was
+// down was ignored.
+TEST(PhaseManagerTest, TheLevelIsWonInItsLastRoomAndEarlierRoomsShowTheWayOn)
+{
+	LevelPlayRig rig;
+	game::LevelData level = LevelPlayRig::Arena({LevelPlayRig::Wave(2, {2.f, 2.f}, 6, 1000.f)}, {}, 3);
+	level.roomTriggers = {{1, {{14.f, 2.f}, {16.f, 8.f}}}, {2, {{24.f, 2.f}, {26.f, 8.f}}}};
+	PhaseManager &phase = rig.Load(level);
+	ASSERT_EQ(phase.listRoomTrigger.size(), 2u);
+	game::TriggerPlayerMoveNextRoomController &toHall = *phase.listRoomTrigger[0];
+	game::TriggerPlayerMoveNextRoomController &toLast = *phase.listRoomTrigger[1];
+	EXPECT_FALSE(toHall.IsWayPointShown());
+
+	rig.Room(0).SpawZombie(0);
+	rig.world.RunSeconds(1.0);
+	rig.Kill(rig.Room(0), 2);
+	EXPECT_TRUE(rig.Room(0).isWin);
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 0);
+	EXPECT_TRUE(toHall.IsWayPointShown());
+	EXPECT_FALSE(toLast.IsWayPointShown());
+
+	// The squad goes straight on into the last room and clears it: the level is won.
+	phase.SetNextRoom(2);
+	rig.world.RunSeconds(1.0);
+	rig.Kill(rig.Room(2), 2);
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 1);
+
+	// Back in the middle room when the squad stands up again, the level still ends.
+	phase.SetNextRoom(1);
+	phase.RoomCheckWin();
+	EXPECT_EQ(rig.Posted(game::EventID::Win), 2);
+}
+
+} // namespace
