@@ -23,6 +23,7 @@
 #include "game/data/GameData.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
+#include "game/missions/MissionTemplates.h"
 #include "game/roster/RosterTemplates.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
@@ -98,6 +99,7 @@ void Register(engine::Engine &engine)
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	RosterTemplates::Register(engine);
+	MissionTemplates::Register(engine);
 	GamePlayScene::Register(engine);
 	HudTemplates::Register(engine);
 	StoreTemplates::Register(engine);

@@ -19,6 +19,8 @@
 #include "game/framework/ToastMgr.h"
 #include "game/framework/TransitionFX.h"
 #include "game/store/API.h"
+#include "game/missions/AchievementManager.h"
+#include "game/missions/AchivementController.h"
 #include "game/store/IAPManager.h"
 #include "game/store/TrackingManager.h"
 
@@ -43,6 +45,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	// Before the progress store, whose load then reads the purchases' granted transactions too.
 	root.AddComponent<IAPManager>();
 	root.AddComponent<GameData>(catalog);
+	root.AddComponent<AchievementManager>();
+	root.AddComponent<AchivementController>();
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
 	root.AddComponent<TimeManager>();
