@@ -234,6 +234,7 @@ void AutoplayBot::Look(engine::Vec2 centre)
 	zombies.clear();
 	pickups.clear();
 	doorways.clear();
+	healthInSight = 0;
 	if(!physics)
 		return;
 	physics->OverlapCircle(centre, kSightRadius, engine::LayerMask::All(), true, seen);
@@ -248,7 +249,10 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		{
 			// One zombie once: its body, not the feet it walks on.
 			if(!zombie->isDead && !collider->IsTrigger() && collider->Owner().Name() != "Feet")
+			{
 				zombies.push_back(at);
+				healthInSight += zombie->currentHealth;
+			}
 		}
 		else if(collider->IsTrigger() && object->GetComponent<ItemIngameControllerBase>())
 		{
@@ -502,9 +506,17 @@ void AutoplayBot::Decide()
 	Steer steer = ChooseSteer(centre, zombies, pickups, doorways, home);
 	NoteChase(centre, steer);
 	// The squad cannot shoot through a wall: a fight on its other side is walked round to.
+	// Nor does it stand where its shots hurt nothing (members strung out, one fire into a
+	// wall): a player sees the health bars stay full and closes in.
 	if(std::string_view(steer.reason) == "fight")
-		if(const engine::Vec2 *zombie = Nearest(centre, zombies); zombie && !ShotClear(centre, *zombie))
+	{
+		stillFight = healthInSight < lastHealthInSight ? 0.f : stillFight + kDecisionSeconds;
+		if(const engine::Vec2 *zombie = Nearest(centre, zombies); zombie && (!ShotClear(centre, *zombie) || stillFight > kStillFightSeconds))
 			steer = {engine::SafeNormalize(*zombie - centre), "approach", *zombie};
+	}
+	else
+		stillFight = 0.f;
+	lastHealthInSight = healthInSight;
 	if(steer.target)
 		steer.direction = RouteTo(centre, *steer.target);
 	engine::Vec2 direction = AvoidWalls(centre, steer.direction);

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,6 +150,12 @@ private:
 	static constexpr float kForgetSeconds = 30.f;
 	static constexpr float kTouchDistance = 0.6f;
 	static constexpr float kTouchedSeconds = 1.f;
+	// The zombies' health in sight at this decision and the last, and the seconds the squad
+	// has stood in a fight that took none of it.
+	int64_t healthInSight = 0;
+	int64_t lastHealthInSight = 0;
+	float stillFight = 0.f;
+	static constexpr float kStillFightSeconds = 4.f;
 	Chase chase;
 	std::array<GivenUp, 8> givenUp{};
 	std::array<GivenUp, 8> touched{};   // seconds the squad has stood on each pickup
