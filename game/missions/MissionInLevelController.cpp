@@ -193,7 +193,9 @@ void MissionInLevelController::ActiveStatusMission(bool dontWait)
 		StartRoutine("WaitToActivate", WaitToActivate(0));
 		return;
 	}
-	const int seconds = GetEngine().Random(engine::RandomStreamId::Gameplay).RangeInclusive(kWaitMinSeconds, kWaitMaxSeconds);
+	// From the stream of looks: when a spot lights up changes no zombie, drop or draw of
+	// the level, so a level's seeded runs play as they did before it had missions.
+	const int seconds = GetEngine().Random(engine::RandomStreamId::Visual).RangeInclusive(kWaitMinSeconds, kWaitMaxSeconds);
 	StartRoutine("WaitToActivate", WaitToActivate(seconds));
 }
 

@@ -295,9 +295,14 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		for(engine::Collider2D *collider : seen)
 			if(const auto *teamate = collider->Owner().GetComponent<TeamateIngameController>(); teamate && !teamate->isCollider)
 				doorways.push_back(collider->Owner().GetTransform().Position().XY());
-		// An active mission is walked to, so that its button comes up.
+		// An active mission is walked to, so that its button comes up (a waiting teammate first).
+		bool teamateWaiting = false;
 		for(engine::Collider2D *collider : seen)
-			if(const auto *spot = collider->Owner().GetComponent<MissionInLevelController>(); spot && spot->isMissionActivate && spot->CanDoingMission())
+			if(const auto *teamate = collider->Owner().GetComponent<TeamateIngameController>(); teamate && !teamate->isCollider)
+				teamateWaiting = true;
+		for(engine::Collider2D *collider : seen)
+			if(const auto *spot = collider->Owner().GetComponent<MissionInLevelController>();
+				spot && spot->isMissionActivate && spot->CanDoingMission() && !teamateWaiting)
 				doorways.push_back(collider->Owner().GetTransform().Position().XY());
 	}
 }
