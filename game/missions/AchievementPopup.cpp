@@ -68,7 +68,7 @@ void AchievementPopup::Init(const std::vector<std::any> &params)
 	}
 	Rebuild();
 	if(scrollRect)
-		scrollRect->SetNormalisedPosition({0.f, 1.f});
+		scrollRect->SetNormalisedPosition({0.f, 0.f});
 	PlayOpen();
 }
 

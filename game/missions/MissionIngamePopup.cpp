@@ -85,7 +85,7 @@ void MissionIngamePopup::Build(engine::GameObject &root)
 	menu.normalMissionFixerImage = &fixer.Owner().AddComponent<engine::Image>();
 	menu.normalMissionFixerImage->SetShape(engine::ShapeKind::RoundedRect, 40.f);
 	menu.normalMissionFixerImage->SetRaycastTarget(false);
-	engine::Text &done = PopupBody::AddText(fixer.Owner(), "check", "OK", 120.f, {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 360.f});
+	engine::Text &done = PopupBody::AddText(fixer.Owner(), "check", "\u2713", 160.f, {0.5f, 0.5f}, {0.f, 0.f}, {360.f, 360.f});
 	done.SetBold(true);
 	menu.normalFixerObject = &fixer.Owner();
 

@@ -78,7 +78,7 @@ UIAchievement &UIAchievement::Build(engine::GameObject &parent, int index)
 	Paint(lock.Owner(), ShapeKind::Disc, kLocked);
 	PopupBody::AddText(lock.Owner(), "mark", "?", 80.f, {0.5f, 0.5f}, {0.f, 0.f}, {140.f, 140.f});
 	row.OverlayIcon = &lock.Owner();
-	row.Title = &PopupBody::AddText(body, "title", "", 44.f, {0.f, 0.f}, {190.f, 22.f}, {440.f, 56.f});
+	row.Title = &PopupBody::AddText(body, "title", "", 38.f, {0.f, 0.f}, {190.f, 22.f}, {440.f, 56.f});
 	row.Title->SetAlignment(engine::TextAlign::Left);
 	row.Title->SetBold(true);
 	row.Description = &PopupBody::AddText(body, "description", "", 30.f, {0.f, 0.f}, {190.f, 80.f}, {440.f, 44.f});
@@ -98,7 +98,7 @@ UIAchievement &UIAchievement::Build(engine::GameObject &parent, int index)
 	row.RewardValue = &PopupBody::AddText(reward, "rewardValue", "", 40.f, {0.f, 0.f}, {84.f, 6.f}, {146.f, 64.f});
 	row.RewardValue->SetAlignment(engine::TextAlign::Left);
 	row.RewardValue->SetColour(kGold);
-	row.ClaimButton = &PopupBody::AddButton(reward, "claimButton", "Claim", {0.f, 0.f}, {115.f, 130.f}, {220.f, 86.f});
+	row.ClaimButton = &PopupBody::AddButton(reward, "claimButton", "Claim", {0.f, 0.f}, {15.f, 92.f}, {200.f, 80.f});
 	UIAchievement *self = &row;
 	row.ClaimButton->AddListener([self] { self->Claim(); });
 	engine::GameObject &after = Box(body, "claimed", {650.f, 10.f}, {230.f, 180.f}).Owner();

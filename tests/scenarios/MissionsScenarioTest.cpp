@@ -6,7 +6,12 @@
 #include "game/level/PhaseManager.h"
 #include "game/level/RoomController.h"
 #include "game/level/ZombieModeManager.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/missions/AchievementManager.h"
+#include "game/missions/AchievementPopup.h"
+#include "game/missions/UIAchievement.h"
+#include "game/rewards/AddItemEffectManager.h"
+#include "support/TempFolder.h"
 #include "game/missions/GamePlayTutorial.h"
 #include "game/missions/MissionIngameManager.h"
 #include "game/missions/TutorialPopup.h"
@@ -25,6 +30,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -100,6 +106,89 @@ TEST(MissionsScenario, AFreshSaveGoesThroughTheWholeTutorialToTheFirstWin)
 	engine.reset();
 	engine::Services::ResetAll();
 	engine::Log::ResetOnce();
+}
+
+} // namespace
+
+namespace {
+
+engine::Settings QuietBoot(const std::string &folder)
+{
+	engine::Settings settings = FreshRun(1, 1);
+	settings.autoplay = false;
+	settings.saveDir = folder;
+	return settings;
+}
+
+// A reached achievement claimed is paid once and stays claimed after a restart; the
+// rest of its list keeps its progress.
+TEST(AchievementsScenario, AClaimIsPaidOnceAndStaysClaimedAcrossARestart)
+{
+	test::TempFolder folder;
+	int64_t coinsAfterClaim = 0;
+	{
+		std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(QuietBoot(folder.Path()), folder.Path());
+		engine->StepFrame(20'000);
+		game::AchievementManager &achievements = game::AchievementManager::I();
+		const int archer = achievements.FindAchievementIndex("04");
+		const int kills = achievements.FindAchievementIndex("03");
+		ASSERT_GE(archer, 0);
+		// The zombies' progress hook reaches the list, once per call.
+		game::ZombieBase::AddAchievementProgress("03", 1);
+		game::ZombieBase::AddAchievementProgress("04", 1);
+		EXPECT_EQ(achievements.States[static_cast<size_t>(kills)].Progress, 1.f);
+		ASSERT_TRUE(achievements.States[static_cast<size_t>(archer)].Achieved);
+		const int64_t before = game::GameData::I().Diamond();
+		ASSERT_TRUE(achievements.MarkCollected(archer));
+		game::AddItemEffectManager::Show(game::ItemResourceType::Diamond, 10, 10);
+		achievements.SaveAchievementState();
+		EXPECT_FALSE(achievements.MarkCollected(archer)) << "a claim is made once";
+		EXPECT_EQ(game::GameData::I().Diamond(), before + 10);
+		coinsAfterClaim = game::GameData::I().Diamond();
+		engine.reset();
+		engine::Services::ResetAll();
+	}
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(QuietBoot(folder.Path()), folder.Path());
+	engine->StepFrame(20'000);
+	const game::AchievementManager &achievements = game::AchievementManager::I();
+	const game::AchievementState &archer = achievements.States[static_cast<size_t>(achievements.FindAchievementIndex("04"))];
+	EXPECT_TRUE(archer.Achieved);
+	EXPECT_TRUE(archer.Collected);
+	EXPECT_EQ(game::GameData::I().Diamond(), coinsAfterClaim);
+	EXPECT_EQ(achievements.States[static_cast<size_t>(achievements.FindAchievementIndex("03"))].Progress, 1.f);
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+// Saved states of keys the list does not have, and progress past a goal, load: the
+// unknown ones are kept aside (and written back), the others read as reached.
+TEST(AchievementsScenario, ASaveWithUnknownKeysOrProgressPastItsGoalLoads)
+{
+	test::TempFolder folder;
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(QuietBoot(folder.Path()), folder.Path());
+	engine->StepFrame(20'000);
+	game::AchievementManager &achievements = game::AchievementManager::I();
+	achievements.SetData(R"({"states":{"99":{"progress":5},"03":{"progress":1e9,"collected":false},
+		"12":{"progress":"lots","achieved":"yes"},"10":[1,2],"01":{"progress":-4}}})");
+	const auto state = [&](const char *key) { return achievements.States[static_cast<size_t>(achievements.FindAchievementIndex(key))]; };
+	EXPECT_TRUE(state("03").Achieved);
+	EXPECT_EQ(state("03").Progress, achievements.AchievementList[static_cast<size_t>(achievements.FindAchievementIndex("03"))].ProgressGoal);
+	EXPECT_FALSE(state("12").Achieved);
+	EXPECT_EQ(state("12").Progress, 0.f);
+	EXPECT_EQ(state("01").Progress, 0.f);
+	EXPECT_FALSE(state("10").Achieved);
+	EXPECT_EQ(achievements.GetData()["states"]["99"]["progress"], 5) << "an unknown key is written back as read";
+	// A key the list does not define does nothing.
+	game::ZombieBase::AddAchievementProgress("77", 1);
+	// The screen lists a reached row first.
+	game::CanvasManager::Instance().Push(game::GlobalUIInfo::AchievementPopup);
+	engine->StepFrame(20'000);
+	auto *popup = dynamic_cast<game::AchievementPopup *>(game::CanvasManager::Instance().FindOpen(game::GlobalUIInfo::AchievementPopup));
+	ASSERT_NE(popup, nullptr);
+	ASSERT_FALSE(popup->Shown().empty());
+	EXPECT_EQ(popup->Shown().front()->index, achievements.FindAchievementIndex("03"));
+	engine.reset();
+	engine::Services::ResetAll();
 }
 
 } // namespace
