@@ -14,12 +14,15 @@
 #include "support/TempFolder.h"
 #include "game/missions/GamePlayTutorial.h"
 #include "game/missions/MissionIngameManager.h"
+#include "game/missions/MissionIngamePopup.h"
+#include "game/missions/MissionInLevelController.h"
 #include "game/missions/TutorialPopup.h"
 #include "game/shell/GameRegistration.h"
 #include "game/shell/HeadlessRun.h"
 #include "game/squad/CharacterZombieBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -187,6 +190,80 @@ TEST(AchievementsScenario, ASaveWithUnknownKeysOrProgressPastItsGoalLoads)
 	ASSERT_NE(popup, nullptr);
 	ASSERT_FALSE(popup->Shown().empty());
 	EXPECT_EQ(popup->Shown().front()->index, achievements.FindAchievementIndex("03"));
+	engine.reset();
+	engine::Services::ResetAll();
+}
+
+} // namespace
+
+namespace {
+
+// Each kind of mission on the first level, after the first play: performed, then
+// abandoned when a member goes down, then done; its popup closes into the slot machine
+// with the level still paused, and a rescue adds the caged character to the squad.
+TEST(MissionsScenario, AMissionOfEachKindIsAbandonedThenCompleted)
+{
+	test::TempFolder folder;
+	engine::Settings settings = QuietBoot(folder.Path());
+	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, folder.Path());
+	game::GameData::I().SetJoystickTut(true);
+	engine->StepFrame(20'000);
+	engine::MainLoop loop(*engine);
+	game::PhaseManager &phase = game::PhaseManager::Instance();
+	phase.StartGame();
+	game::ZombieModeManager::Instance().PlayGame();
+	loop.RunHeadless(0.5f, {});
+	game::MissionIngameManager &manager = game::MissionIngameManager::Instance();
+	ASSERT_EQ(manager.totalMissionLevel, 3);
+	std::set<game::MissionType> kinds;
+	int done = 0;
+	for(const engine::Handle<game::MissionInLevelController> &handle : manager.totalListMissionInLevelControl)
+	{
+		game::MissionInLevelController *spot = handle.Live();
+		ASSERT_NE(spot, nullptr);
+		kinds.insert(spot->missionType);
+		spot->timeCompleteMission = 1.f;
+		spot->ActiveStatusMission(true);
+		loop.RunHeadless(0.1f, {});
+		ASSERT_TRUE(spot->isMissionActivate);
+		manager.CheckActiveMission(*spot);
+		manager.DoingMission();
+		EXPECT_TRUE(spot->isMissionDoing);
+		// A member going down abandons it: the bar resets and the spot can be done again.
+		manager.RemoveCurrentMission();
+		EXPECT_FALSE(spot->isMissionDoing);
+		EXPECT_TRUE(spot->CanDoingMission());
+		const size_t squad = game::ZombieModeManager::Instance().listPlayer.size();
+		manager.CheckActiveMission(*spot);
+		manager.DoingMission();
+		loop.RunHeadless(1.5f, [&] { return spot->isMissionCompeted; });
+		ASSERT_TRUE(spot->isMissionCompeted);
+		game::CanvasManager &stack = game::CanvasManager::Instance();
+		loop.RunHeadless(0.2f, {});
+		auto *popup = dynamic_cast<game::MissionIngamePopup *>(stack.FindOpen(game::GlobalUIInfo::MissionIngamePopup));
+		ASSERT_NE(popup, nullptr);
+		EXPECT_EQ(engine->Time().TimeScale(), 0.f);
+		loop.RunHeadless(3.f, [&] { return popup->continuesButton->Owner().ActiveInHierarchy(); });
+		if(spot->missionType == game::MissionType::Rescue && spot->charConfig)
+		{
+			// The freed character fades in while the level is paused.
+			loop.RunHeadless(3.f, [&] { return popup->CharacterAlpha() >= 1.f; });
+			EXPECT_EQ(popup->CharacterAlpha(), 1.f);
+			EXPECT_EQ(game::ZombieModeManager::Instance().listPlayer.size(), squad + 1);
+			EXPECT_EQ(game::GameData::I().prepareToUnlockCharacterAdsID, spot->charConfig->id);
+		}
+		popup->Continue();
+		loop.RunHeadless(3.f, [&] { return stack.IsPopupShow(game::GlobalUIInfo::SlotMachineBoosterItemPopup); });
+		ASSERT_TRUE(stack.IsPopupShow(game::GlobalUIInfo::SlotMachineBoosterItemPopup));
+		EXPECT_FALSE(stack.IsPopupShow(game::GlobalUIInfo::MissionIngamePopup));
+		EXPECT_EQ(engine->Time().TimeScale(), 0.f) << "the level runs under the slot machine";
+		stack.PopTop(game::eUILayer::Popup);
+		loop.RunHeadless(0.5f, {});
+		++done;
+		EXPECT_EQ(game::ZombieModeManager::Instance().usedMissionCount, done);
+	}
+	EXPECT_EQ(kinds.size(), 3u);
+	EXPECT_TRUE(manager.AllMissionCompleted());
 	engine.reset();
 	engine::Services::ResetAll();
 }
