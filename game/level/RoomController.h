@@ -16,7 +16,7 @@
 namespace game {
 
 class GroundPosSpawnZombieController;
-class MissionSpotController;
+class MissionInLevelController;
 class ZombieBase;
 
 // A room of the level: its zombie schedules (normal, easy and bonus waves) and bosses.
@@ -48,7 +48,7 @@ public:
 	std::vector<engine::Handle<ZombieBase>> listZombieTutorial;
 	int32_t totalZombieOfRoom = 0;
 	int32_t currentMissionIndex = 0;
-	std::vector<MissionSpotController *> listMissionInRoom;
+	std::vector<MissionInLevelController *> listMissionInRoom;
 	int32_t killedZoombieCount = 0;
 	int32_t currentWave = 0;
 	int32_t currentWaveCheck = 0;
