@@ -13,7 +13,6 @@
 #include "game/level/LevelInfoComponent.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/MapLook.h"
-#include "game/level/MissionSpotController.h"
 #include "game/missions/GamePlayTutorial.h"
 #include "game/missions/MissionInLevelController.h"
 #include "game/level/PhaseManager.h"
