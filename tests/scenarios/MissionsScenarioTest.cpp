@@ -207,8 +207,10 @@ TEST(MissionsScenario, AMissionOfEachKindIsAbandonedThenCompleted)
 	engine::Settings settings = QuietBoot(folder.Path());
 	std::unique_ptr<engine::Engine> engine = game::HeadlessRun::Boot(settings, folder.Path());
 	game::GameData::I().SetJoystickTut(true);
-	engine->StepFrame(20'000);
 	engine::MainLoop loop(*engine);
+	// Through the splash to the gameplay scene's home face.
+	loop.RunHeadless(15.f, [] { return game::PhaseManager::TryGet() && game::ZombieModeManager::TryGet(); });
+	ASSERT_NE(game::PhaseManager::TryGet(), nullptr);
 	game::PhaseManager &phase = game::PhaseManager::Instance();
 	phase.StartGame();
 	game::ZombieModeManager::Instance().PlayGame();
