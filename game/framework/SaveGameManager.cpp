@@ -102,6 +102,7 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup)
 		engine::Log::Once("save-unconfigured", engine::LogLevel::Error, "save service used before its files were set");
 		return false;
 	}
+	++saveCalls;
 	if(batchDepth > 0)
 	{
 		batchMandatory |= mandatory;

@@ -4,6 +4,7 @@
 #include "engine/scene/Services.h"
 #include "game/framework/ISaveData.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,8 @@ public:
 	bool NewerSaveKept() const { return mandatoryFile.writeBlocked; }
 	// A copy of the mandatory file did not read and was moved aside.
 	bool FoundDamaged() const { return foundDamaged; }
+	// How many times a save was asked for (batched ones included) since the service began.
+	int64_t SaveCalls() const { return saveCalls; }
 
 private:
 	using Registry = std::vector<std::pair<std::string, ISaveData *>>;
@@ -81,6 +84,7 @@ private:
 	bool loadedFromBackup = false;
 	bool startedFresh = false;
 	bool foundDamaged = false;
+	int64_t saveCalls = 0;
 	FileState mandatoryFile;
 	FileState optionalFile;
 	int batchDepth = 0;

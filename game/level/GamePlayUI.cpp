@@ -1,3 +1,4 @@
+#include "game/missions/AchievementManager.h"
 #include "game/level/GamePlayUI.h"
 
 #include "game/data/BossConfig.h"
@@ -429,6 +430,12 @@ void GamePlayUI::SetAchievementNotifications()
 {
 	SetActive(buttonNotifications[2], false);
 	SetActive(buttonNotifications[3], false);
+	if(!achievementState && AchievementManager::IsInstanceValid())
+		achievementState = [] {
+			const AchievementManager &achievements = AchievementManager::I();
+			return std::pair<bool, bool>{achievements.HasClaimable(0, kFirstAchievementGroup),
+				achievements.HasClaimable(kFirstAchievementGroup, achievements.States.size())};
+		};
 	if(achievementState)
 	{
 		const std::pair<bool, bool> ready = achievementState();

@@ -40,6 +40,8 @@ class UseItemIngameSlotController;
 class GamePlayUI : public engine::SceneService<GamePlayUI> {
 public:
 	static constexpr float kZombieProgressFillPerSecond = 30.f;
+	// The first badge stands for the first 23 achievements, the second for the rest.
+	static constexpr size_t kFirstAchievementGroup = 23;
 	static constexpr float kBossBannerSeconds = 0.7f;
 	static constexpr float kKillTextRealSeconds = 5.f;
 	static constexpr float kPowerFillSeconds = 1.f;

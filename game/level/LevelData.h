@@ -5,6 +5,7 @@
 #include "game/framework/Enums.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct MissionSpot {
 	MissionType missionType = MissionType::Rescue;
 	MissionIngameName missionName = MissionIngameName::GlassBathRoom;
 	engine::Vec2 position;
+	// A rescue's caged character (none: the first the player does not have) and whether
+	// freeing it unlocks it outright rather than offering it.
+	std::optional<CharacterNameType> characterNameType;
+	bool isRescueAndOwned = false;
 };
 
 // A room and its zombie schedules.

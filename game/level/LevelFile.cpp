@@ -117,6 +117,13 @@ bool ReadMission(const Json &object, MissionSpot &out, DataErrors &errors)
 	bool ok = ReadEnumName(object, "missionType", out.missionType, errors, "a mission kind");
 	ok &= ReadEnumName(object, "missionName", out.missionName, errors, "a mission spot name");
 	ok &= ReadVec2Field(object, "position", out.position, errors, true);
+	if(object.contains("characterNameType"))
+	{
+		CharacterNameType kind = CharacterNameType::Pistol;
+		ok &= ReadEnumName(object, "characterNameType", kind, errors, "a character kind");
+		out.characterNameType = kind;
+	}
+	ok &= Optional(object, "isRescueAndOwned", out.isRescueAndOwned, errors);
 	return ok;
 }
 

@@ -13,7 +13,8 @@
 #include "game/level/LevelInfoComponent.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/MapLook.h"
-#include "game/level/MissionSpotController.h"
+#include "game/missions/GamePlayTutorial.h"
+#include "game/missions/MissionInLevelController.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/RoomController.h"
 #include "game/level/TriggerBlack.h"
@@ -210,13 +211,26 @@ PhaseManager &BuildSpawner(engine::Scene &scene, engine::GameObject &root, const
 		for(size_t m = 0; m < info.listMissionInRoom.size(); ++m)
 		{
 			const MissionSpot &spot = info.listMissionInRoom[m];
-			// Spots wait hidden until the room makes one of them its mission.
-			MissionSpotController &mission = LevelTemplates::BuildMissionSpot(Place(scene, roomObject, "Mission_" + std::to_string(m), spot.position, false));
+			// Spots stand in their rooms, inert until the room makes one of them its mission.
+			MissionInLevelController &mission = LevelTemplates::BuildMissionSpot(Place(scene, roomObject, "Mission_" + std::to_string(m), spot.position, true));
 			mission.missionType = spot.missionType;
-			mission.missionName = spot.missionName;
+			mission.missionIngameName = spot.missionName;
+			if(spot.characterNameType)
+			{
+				mission.characterNameType = *spot.characterNameType;
+				mission.characterChosen = true;
+			}
+			mission.isRescueAndOwned = spot.isRescueAndOwned;
 			room.listMissionInRoom.push_back(&mission);
 		}
 		phase.listRoomOfMap.push_back(&room);
+	}
+	// The first-play level carries its tutorial, which works in its first room.
+	if(settings.hasTutorial && !phase.listRoomOfMap.empty() && phase.listRoomOfMap.front())
+	{
+		GamePlayTutorial &tutorial = scene.CreateObject("GamePlayTutorial", &object).AddComponent<GamePlayTutorial>();
+		tutorial.Build(*phase.listRoomOfMap.front());
+		phase.gamePlayTutorial = &tutorial;
 	}
 	return phase;
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tags.h"
 #include "game/level/GroundPosSpawnZombieController.h"
-#include "game/level/MissionSpotController.h"
+#include "game/missions/MissionInLevelController.h"
 #include "game/level/TriggerBlack.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
 
@@ -71,9 +71,10 @@ TriggerBlack &LevelTemplates::BuildDarkCover(engine::GameObject &object, engine:
 	return cover;
 }
 
-MissionSpotController &LevelTemplates::BuildMissionSpot(engine::GameObject &object)
+MissionInLevelController &LevelTemplates::BuildMissionSpot(engine::GameObject &object)
 {
-	return object.AddComponent<MissionSpotController>();
+	MissionInLevelController::Build(object);
+	return *object.GetComponent<MissionInLevelController>();
 }
 
 void LevelTemplates::Register(engine::Engine &engine)

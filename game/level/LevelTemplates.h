@@ -10,7 +10,7 @@ class GameObject;
 namespace game {
 
 class GroundPosSpawnZombieController;
-class MissionSpotController;
+class MissionInLevelController;
 class TriggerBlack;
 class TriggerPlayerMoveNextRoomController;
 
@@ -27,7 +27,7 @@ public:
 	static TriggerPlayerMoveNextRoomController &BuildRoomTrigger(engine::GameObject &object, engine::Vec2 size);
 	// An opaque black sprite over the area with a trigger box on the Area layer.
 	static TriggerBlack &BuildDarkCover(engine::GameObject &object, engine::Vec2 size);
-	static MissionSpotController &BuildMissionSpot(engine::GameObject &object);
+	static MissionInLevelController &BuildMissionSpot(engine::GameObject &object);
 };
 
 } // namespace game

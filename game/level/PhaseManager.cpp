@@ -18,8 +18,8 @@
 #include "game/framework/PoolingManager.h"
 #include "game/items/SmallCoinIngameController.h"
 #include "game/level/CameraController.h"
-#include "game/level/FirstFightGuide.h"
 #include "game/level/GamePlayUI.h"
+#include "game/missions/GamePlayTutorial.h"
 #include "game/level/GroundPosSpawnZombieController.h"
 #include "game/level/RoomController.h"
 #include "game/level/TriggerPlayerMoveNextRoomController.h"
@@ -112,13 +112,8 @@ void PhaseManager::StartGame()
 	RescanNav();
 	startSurvivalTime = engine::MicrosToSeconds(GetEngine().Time().GameMicros());
 	const bool tutorialFinished = TutorialFinished();
-	// The first-play level with no tutorial to run it starts its room as any level does,
-	// and a guide shows the way to the fight.
-	const bool guideFirstFight = hasTutorial && !gamePlayTutorial && !tutorialFinished;
 	RoomController *room = CurrentRoom();
-	if(guideFirstFight && room)
-		GuideFirstFight(*room);
-	if((spawnZombieOnStart || tutorialFinished || guideFirstFight) && room)
+	if((spawnZombieOnStart || tutorialFinished) && room)
 	{
 		StartRoutine("StartRoom", StartRoomRoutine());
 		room->StartGameTimeCountDown();
@@ -801,12 +796,12 @@ void PhaseManager::HandIdleZombie(engine::GameObject &object, float level, Groun
 	zombie->SetPosGroundSpawn(point.Owner().GetHandle());
 }
 
-void PhaseManager::StartTutorial() {}
-
-void PhaseManager::GuideFirstFight(RoomController &room)
+void PhaseManager::StartTutorial()
 {
-	engine::GameObject &object = GetScene().CreateObject("FirstFightGuide", &Owner());
-	object.AddComponent<FirstFightGuide>().Guide(room);
+	if(!gamePlayTutorial)
+		return;
+	if(engine::Transform *central = ZombieModeManager::Exists() ? ZombieModeManager::Instance().TransPosCentralCharacter() : nullptr)
+		gamePlayTutorial->SetPlayer(*central);
 }
 
 void PhaseManager::CameraPlayGame()

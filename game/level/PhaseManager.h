@@ -113,6 +113,8 @@ public:
 	void RoomCheckWin();
 	// The next mission of the active room, dropping the finished one.
 	void ActiveNextMission();
+	// Starts a room's zombies now (the tutorial starts its room's fight itself).
+	void StartRoom(RoomController &room);
 	// Where a batch comes out: a free point of the squad's area, else the level's point
 	// nearest the central point; none when the level has no spawn point.
 	GroundPosSpawnZombieController *GetPosSpawnZombieRandom();
@@ -159,7 +161,6 @@ private:
 	engine::Routine BonusCountdownRoutine();
 	// Game seconds that pass while the level is in play (neither won nor lost).
 	engine::Routine WaitPlaySeconds(float seconds);
-	void StartRoom(RoomController &room);
 	void PlaceSmallCoin(engine::Transform *point);
 	GroundPosSpawnZombieController *NearestSpawnPoint(engine::Vec2 centre) const;
 	GroundPosSpawnZombieController *PickSpawnPoint(bool upperHalfOnly);
@@ -183,8 +184,6 @@ private:
 	void SetUpCoin(engine::GameObject &coin, engine::Transform *point);
 	void HandIdleZombie(engine::GameObject &zombie, float level, GroundPosSpawnZombieController &point);
 	void StartTutorial();
-	// Until the tutorial takes over the first-play level: points the squad to room's fight.
-	void GuideFirstFight(RoomController &room);
 	void CameraPlayGame();
 	void PlayGame();
 	void HudBonusStart();

@@ -13,7 +13,8 @@
 #include "game/framework/PoolingManager.h"
 #include "game/level/GamePlayUI.h"
 #include "game/level/GroundPosSpawnZombieController.h"
-#include "game/level/MissionSpotController.h"
+#include "game/missions/GamePlayTutorial.h"
+#include "game/missions/MissionInLevelController.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/TrackingManager.h"
@@ -190,9 +191,9 @@ void RoomController::OnStart()
 		ResetBonusCounters();
 		return;
 	}
-	for(MissionSpotController *mission : listMissionInRoom)
+	for(MissionInLevelController *mission : listMissionInRoom)
 		if(mission)
-			mission->SetMissionActive(false);
+			mission->DisableStatusMission();
 	totalZombieOfRoom = TotalKillsOfSchedule();
 	// Only the active room writes the kill bar and the boss track.
 	if(IsActiveRoom())
@@ -597,8 +598,8 @@ void RoomController::ActiveNextMission(bool canRemoveFirstChild)
 	{
 		if(currentMissionIndex >= 0 && currentMissionIndex < static_cast<int32_t>(listMissionInRoom.size()))
 		{
-			if(MissionSpotController *done = listMissionInRoom[static_cast<size_t>(currentMissionIndex)])
-				done->SetMissionActive(false);
+			if(MissionInLevelController *done = listMissionInRoom[static_cast<size_t>(currentMissionIndex)])
+				done->DisableStatusMission();
 			listMissionInRoom.erase(listMissionInRoom.begin() + currentMissionIndex);
 		}
 		if(listMissionInRoom.empty())
@@ -609,15 +610,15 @@ void RoomController::ActiveNextMission(bool canRemoveFirstChild)
 	}
 	const std::optional<size_t> index = random.PickIndex(listMissionInRoom.size());
 	currentMissionIndex = static_cast<int32_t>(index.value_or(0));
-	if(MissionSpotController *mission = listMissionInRoom[static_cast<size_t>(currentMissionIndex)])
-		mission->SetMissionActive(true);
+	if(MissionInLevelController *mission = listMissionInRoom[static_cast<size_t>(currentMissionIndex)])
+		mission->ActiveStatusMission(false);
 }
 
 void RoomController::HideWayPoint(bool hide)
 {
 	if(currentMissionIndex < 0 || currentMissionIndex >= static_cast<int32_t>(listMissionInRoom.size()))
 		return;
-	if(MissionSpotController *mission = listMissionInRoom[static_cast<size_t>(currentMissionIndex)])
+	if(MissionInLevelController *mission = listMissionInRoom[static_cast<size_t>(currentMissionIndex)])
 		mission->ActiveWaypoint(!hide);
 }
 
@@ -707,7 +708,9 @@ void RoomController::TutorialKill()
 	const PhaseManager *phase = PhaseManager::TryGet();
 	if(!phase || !phase->gamePlayTutorial || !GameData::IsInstanceValid() || GameData::I().JoystickTut())
 		return;
-	// Twenty counted kills end the first-play tutorial; its teammate comes from the tutorial itself.
+	// The third counted kill brings the tutorial's teammate (once); twenty end the tutorial.
+	if(killedZoombieCount == 3)
+		phase->gamePlayTutorial->SpawnTutTeammate();
 	if(killedZoombieCount >= 20)
 		GameData::I().SetJoystickTut(true);
 }

@@ -17,7 +17,7 @@
 namespace game {
 
 class GroundPosSpawnZombieController;
-class MissionSpotController;
+class MissionInLevelController;
 class ZombieBase;
 
 // A room of the level: its zombie schedules (normal, easy and bonus waves) and bosses.
@@ -49,7 +49,7 @@ public:
 	std::vector<engine::Handle<ZombieBase>> listZombieTutorial;
 	int32_t totalZombieOfRoom = 0; // kills the schedule asks for (the HUD's progress bar)
 	int32_t currentMissionIndex = 0;
-	std::vector<MissionSpotController *> listMissionInRoom;
+	std::vector<MissionInLevelController *> listMissionInRoom;
 	int32_t killedZoombieCount = 0;
 	int32_t currentWave = 0;
 	int32_t currentWaveCheck = 0; // waves done, counted for the player's best wave

@@ -25,6 +25,7 @@
 #include "game/items/ShockwareController.h"
 #include "game/rewards/HapticPulse.h"
 #include "game/squad/CharacterZombieBase.h"
+#include "game/missions/MissionIngameManager.h"
 #include "game/store/API.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -162,7 +163,8 @@ void ZombieModeManager::PlayGame()
 	isPlayGame = true;
 	startPlayTime = engine::MicrosToSeconds(Time().GameMicros());
 	ReserveShots();
-	// MissionIngameManager.StartFindMission joins here once the mission manager exists.
+	if(MissionIngameManager *missions = MissionIngameManager::TryGet())
+		missions->StartFindMission();
 	for(CharacterZombieBase *member : listPlayer)
 	{
 		if(!member)
@@ -534,12 +536,6 @@ void ZombieModeManager::Win()
 	if(isWin || isLose)
 		return;
 	isWin = true;
-	// The tutorial's object ends the first play at its twentieth kill; on a level without
-	// one nothing else would, and every later level would start by itself with no home
-	// face, so the first win ends it.
-	const PhaseManager *phase = PhaseManager::TryGet();
-	if(GameData::IsInstanceValid() && !GameData::I().JoystickTut() && !(phase && phase->gamePlayTutorial))
-		GameData::I().SetJoystickTut(true);
 	for(CharacterZombieBase *member : listPlayer)
 		if(member)
 			member->Win();

@@ -6,6 +6,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PopupBody.h"
 #include "game/level/GamePlayUI.h"
+#include "game/missions/GamePlayTutorial.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/rewards/AddItemEffectManager.h"
 #include "game/rewards/BoosterItemSlotMachineSlotController.h"
@@ -416,10 +417,13 @@ void SlotMachineBoosterItemPopup::CloseAfterTake()
 	const bool tutorialDone = GameData::IsInstanceValid() && GameData::I().JoystickTut();
 	if(!tutorialDone)
 	{
-		// During the first play the zombie bar comes back with the level.
+		// During the first play the zombie bar comes back with the level, and the tutorial
+		// moves on to the room's fight.
 		Close([] {
 			if(GamePlayUI::Exists())
 				GamePlayUI::Instance().ActiveZombieProgress(true);
+			if(GamePlayTutorial *tutorial = GamePlayTutorial::TryGet())
+				tutorial->SpawnTutKillZombieEndGame();
 		});
 		return;
 	}

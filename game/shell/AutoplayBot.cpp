@@ -1,3 +1,5 @@
+#include "game/missions/GamePlayTutorial.h"
+#include "game/missions/MissionInLevelController.h"
 #include "game/shell/AutoplayBot.h"
 
 #include "game/enemies/ZombieBase.h"
@@ -293,6 +295,15 @@ void AutoplayBot::Look(engine::Vec2 centre)
 		for(engine::Collider2D *collider : seen)
 			if(const auto *teamate = collider->Owner().GetComponent<TeamateIngameController>(); teamate && !teamate->isCollider)
 				doorways.push_back(collider->Owner().GetTransform().Position().XY());
+		// An active mission is walked to, so that its button comes up (a waiting teammate first).
+		bool teamateWaiting = false;
+		for(engine::Collider2D *collider : seen)
+			if(const auto *teamate = collider->Owner().GetComponent<TeamateIngameController>(); teamate && !teamate->isCollider)
+				teamateWaiting = true;
+		for(engine::Collider2D *collider : seen)
+			if(const auto *spot = collider->Owner().GetComponent<MissionInLevelController>();
+				spot && spot->isMissionActivate && spot->CanDoingMission() && !teamateWaiting)
+				doorways.push_back(collider->Owner().GetTransform().Position().XY());
 	}
 }
 
@@ -470,6 +481,13 @@ void AutoplayBot::Decide()
 			if(Press(kActionButton))
 				return;
 	Look(centre);
+	// The first play's marked spot comes first, as its page says.
+	if(const GamePlayTutorial *tutorial = GamePlayTutorial::TryGet(); tutorial && tutorial->HasWalkTarget())
+	{
+		zombies.clear();
+		pickups.clear();
+		doorways.assign(1, tutorial->TargetPosition());
+	}
 	UseItems();
 
 	// Now and then let go for a moment, so that members left behind walk back in.

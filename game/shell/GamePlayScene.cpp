@@ -1,3 +1,4 @@
+#include "game/missions/MissionIngameManager.h"
 #include "game/shell/GamePlayScene.h"
 
 #include "game/framework/AdOverlay.h"
@@ -24,6 +25,14 @@ void GamePlayScene::Register(engine::Engine &engine)
 	engine.Scenes().RegisterScene(std::string(kName), &GamePlayScene::Build);
 }
 
+namespace {
+
+// The tutorial's pages and the mission popup are tapped through as a player would.
+constexpr const char *kTutorialTap = "TutorialPopup/tapToContinue";
+constexpr const char *kMissionContinue = "MissionIngamePopup/continuesButton";
+
+} // namespace
+
 void GamePlayScene::Build(engine::Scene &scene)
 {
 	scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
@@ -42,6 +51,7 @@ void GamePlayScene::Build(engine::Scene &scene)
 
 	scene.CreateObject("LevelZombieManager").AddComponent<LevelZombieManager>();
 	scene.CreateObject("DamageNumbers").AddComponent<DamageNumbers>();
+	scene.CreateObject("MissionIngameManager").AddComponent<MissionIngameManager>();
 	// Rewards fly into the balances over every screen of the scene.
 	scene.CreateObject("AddItemEffectManager").AddComponent<AddItemEffectManager>();
 
@@ -60,7 +70,7 @@ void GamePlayScene::Build(engine::Scene &scene)
 			bot.reviveButton = "RevivePopup/reviveBtn";
 			bot.screenButtons = {"LosePopup/getXCoinButton", "LosePopup/replayButton", "WinPopup/x2RewardBtn",
 				"NewUnlockItemPopup/claimButton", "BoosterItemPopup/closeButton",
-				"SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};
+				"SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton", kTutorialTap, kMissionContinue};
 		}
 		else
 		{
@@ -69,7 +79,8 @@ void GamePlayScene::Build(engine::Scene &scene)
 			bot.adButtons = {"RevivePopup/reviveBtn", "LosePopup/getXCoinButton", "WinPopup/x2RewardBtn"};
 			bot.maxRevives = 0;
 			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
-				"BoosterItemPopup/closeButton", "SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton"};
+				"BoosterItemPopup/closeButton", "SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton",
+				kTutorialTap, kMissionContinue};
 		}
 		bot.itemButtons = {"GameplayMenu/itemSlot1", "GameplayMenu/itemSlot2", "GameplayMenu/itemSlot3"};
 	}

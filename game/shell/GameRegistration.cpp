@@ -25,6 +25,7 @@
 #include "game/data/NetworkManager.h"
 #include "game/level/GameplayMenu.h"
 #include "game/level/LevelZombieManager.h"
+#include "game/missions/MissionTemplates.h"
 #include "game/roster/RosterTemplates.h"
 #include "game/level/ZombieModeManager.h"
 #include "game/store/API.h"
@@ -102,6 +103,7 @@ void Register(engine::Engine &engine)
 	CharacterTemplates::Register(engine);
 	EngineTestScene::Register(engine);
 	RosterTemplates::Register(engine);
+	MissionTemplates::Register(engine);
 	GamePlayScene::Register(engine);
 	SplashSceneManager::Register(engine);
 	ShellTemplates::Register(engine);

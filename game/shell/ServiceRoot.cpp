@@ -22,6 +22,8 @@
 #include "game/shell/ButtonSound.h"
 #include "game/shell/SceneLoadManager.h"
 #include "game/store/API.h"
+#include "game/missions/AchievementManager.h"
+#include "game/missions/AchivementController.h"
 #include "game/store/IAPManager.h"
 #include "game/store/TrackingManager.h"
 
@@ -46,6 +48,8 @@ engine::GameObject &ServiceRoot::Build(engine::Engine &engine)
 	// Before the progress store, whose load then reads the purchases' granted transactions too.
 	root.AddComponent<IAPManager>();
 	root.AddComponent<GameData>(catalog);
+	root.AddComponent<AchievementManager>();
+	root.AddComponent<AchivementController>();
 	root.AddComponent<FirebaseRemote>(catalog->remoteDefaults);
 	root.AddComponent<AudioManager>();
 	root.AddComponent<TimeManager>();

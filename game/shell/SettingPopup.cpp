@@ -17,6 +17,7 @@
 #include "game/shell/SceneLoadManager.h"
 #include "game/shell/VibrationManager.h"
 #include "game/store/API.h"
+#include "game/store/IAPManager.h"
 #include "game/store/TrackingManager.h"
 
 namespace game {
@@ -90,7 +91,7 @@ void SettingPopup::Init(const std::vector<std::any> &initParams)
 	if(homeContent)
 		homeContent->SetActive(!isPlayingGame);
 	if(restoreIAPBtn)
-		restoreIAPBtn->Owner().SetActive(static_cast<bool>(restorePurchases));
+		restoreIAPBtn->Owner().SetActive(IAPManager::Exists());
 	EventDispatcher::I().PostEvent(this, EventID::PauseGame);
 }
 
@@ -255,8 +256,8 @@ void SettingPopup::SkipLevelClick()
 
 void SettingPopup::RestoreIAPClick()
 {
-	if(restorePurchases)
-		restorePurchases();
+	if(IAPManager *store = IAPManager::TryGet())
+		store->RestorePurchases();
 }
 
 } // namespace game

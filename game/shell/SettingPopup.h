@@ -2,7 +2,6 @@
 
 #include "game/framework/BaseUIMenu.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -51,11 +50,9 @@ public:
 	// A watched rewarded advertisement skips the level; a failed one leaves the game paused
 	// behind the popup.
 	void SkipLevelClick();
+	// Asks the store to hand over again what the player owns; the button shows while the
+	// game has its store.
 	void RestoreIAPClick();
-
-	// What the restore button does; the button shows only while it is set (the store
-	// sets it when its purchase service is up).
-	static inline std::function<void()> restorePurchases;
 
 protected:
 	void OnMenuEnable() override;

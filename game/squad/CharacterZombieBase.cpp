@@ -1,3 +1,5 @@
+#include "game/missions/AchivementController.h"
+#include "game/missions/MissionIngameManager.h"
 #include "game/squad/CharacterZombieBase.h"
 
 #include "engine/anim/AnimationState.h"
@@ -377,6 +379,8 @@ void CharacterZombieBase::DisableAllStatus()
 		charRigidBody->SetBodyType(engine::BodyType::Kinematic);
 	}
 	isDoingMission = false;
+	if(MissionIngameManager *missions = MissionIngameManager::TryGet())
+		missions->RemoveCurrentMission();
 	DisableAllVFX();
 	DisableStatusPrivate();
 }
@@ -613,6 +617,8 @@ void CharacterZombieBase::Dead()
 		return;
 	isDead = true;
 	DisableAllStatus();
+	AchivementController::Progress("01");
+	AchivementController::Progress("10");
 	if(charCollider)
 		charCollider->SetEnabled(false);
 	engine::Vec2 bodyScale{kBodyScale, kBodyScale};

@@ -13,6 +13,8 @@
 #include "engine/scene/Templates.h"
 #include "game/data/CharConfig.h"
 #include "game/data/GameData.h"
+#include "game/missions/AchivementController.h"
+#include "game/missions/GamePlayTutorial.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PlayContext.h"
@@ -197,6 +199,12 @@ void TeamateIngameController::Collect()
 		AudioManager::Instance().Shot("Teamate");
 	CharacterZombieBase::VibrateMedium(GetEngine());
 	EventDispatcher::I().PostEvent(this, EventID::CharacterOrder);
+	for(const char *key : {"02", "09", "11"})
+		AchivementController::Progress(key);
+	// During the first play the teammate leads on to the mission.
+	if(GameData::IsInstanceValid() && !GameData::I().JoystickTut())
+		if(GamePlayTutorial *tutorial = GamePlayTutorial::TryGet())
+			tutorial->SpawnTutMission();
 	if(PoolingManager::Exists())
 		PoolingManager::Instance().DisableObject(&Owner());
 	else

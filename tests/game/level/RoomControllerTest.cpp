@@ -3,7 +3,7 @@
 #include "LevelPlayRig.h"
 
 #include "game/level/GroundPosSpawnZombieController.h"
-#include "game/level/MissionSpotController.h"
+#include "game/missions/MissionInLevelController.h"
 #include "game/framework/BaseUIMenu.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/GlobalUIInfo.h"
@@ -319,18 +319,23 @@ TEST(RoomControllerTest, MissionsRotateAndAFinishedOneIsDropped)
 	rig.Load(level);
 	RoomController &room = rig.Room();
 	ASSERT_EQ(room.listMissionInRoom.size(), 2u);
-	EXPECT_FALSE(room.listMissionInRoom[0]->Owner().ActiveSelf());
+	// The spots stand in the room, inert until the room activates one, 10 to 20 s later.
+	EXPECT_FALSE(room.listMissionInRoom[0]->isMissionActivate);
 	room.ActiveNextMission(false);
-	game::MissionSpotController *first = room.listMissionInRoom[static_cast<size_t>(room.currentMissionIndex)];
-	EXPECT_TRUE(first->IsActiveMission());
+	game::MissionInLevelController *first = room.listMissionInRoom[static_cast<size_t>(room.currentMissionIndex)];
+	rig.world.RunSeconds(9.5);
+	EXPECT_FALSE(first->isMissionActivate);
+	rig.world.RunSeconds(11.0);
+	EXPECT_TRUE(first->isMissionActivate);
 	room.HideWayPoint(true);
 	EXPECT_FALSE(first->IsWaypointShown());
 	room.HideWayPoint(false);
 	EXPECT_TRUE(first->IsWaypointShown());
 	room.ActiveNextMission(true);
 	ASSERT_EQ(room.listMissionInRoom.size(), 1u);
-	EXPECT_FALSE(first->IsActiveMission());
-	EXPECT_TRUE(room.listMissionInRoom[0]->IsActiveMission());
+	EXPECT_FALSE(first->isMissionActivate);
+	rig.world.RunSeconds(20.5);
+	EXPECT_TRUE(room.listMissionInRoom[0]->isMissionActivate);
 	room.ActiveNextMission(true);
 	EXPECT_TRUE(room.listMissionInRoom.empty());
 	room.HideWayPoint(false);

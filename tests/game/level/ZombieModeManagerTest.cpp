@@ -203,22 +203,6 @@ TEST(ZombieModeManager, WinOpensTheWinPopupOnceThreeSecondsLater)
 	EXPECT_EQ(game::CanvasManager::Instance().GetUIStackCount(game::eUILayer::Popup), 1);
 }
 
-// No level ships the first-play tutorial's object, so without this the first play never
-// ended: no home face, and every level started by itself.
-TEST(ZombieModeManager, TheFirstWinEndsTheFirstPlayWhenTheLevelHasNoTutorial)
-{
-	for(const bool won : {false, true})
-	{
-		Level level;
-		level.Add({0, 0});
-		level.zmm->PlayGame();
-		ASSERT_FALSE(game::GameData::I().JoystickTut());
-		game::EventDispatcher::I().PostEvent(nullptr, won ? game::EventID::Win : game::EventID::Lose);
-		level.world.Step();
-		EXPECT_EQ(game::GameData::I().JoystickTut(), won) << (won ? "win" : "loss");
-	}
-}
-
 TEST(ZombieModeManager, LastDeathOpensReviveAndReviveBringsBackOnlyTheLastFallen)
 {
 	Level level;
