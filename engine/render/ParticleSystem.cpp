@@ -47,10 +47,6 @@ ParticleSystem::ParticleSystem(std::string name) : descriptorName(std::move(name
 
 ParticleSystem::ParticleSystem(std::string name, Colour tint) : descriptorName(std::move(name)), tint(tint) {}
 
-ParticleSystem::ParticleSystem(std::string name, std::vector<Colour> colours)
-	: descriptorName(std::move(name)), colourOverride(std::move(colours))
-{}
-
 void ParticleSystem::OnRendererCreate()
 {
 	RenderSystem *render = System();
@@ -60,8 +56,6 @@ void ParticleSystem::OnRendererCreate()
 		if(const ParticleDescriptor *found = render->FindParticleDescriptor(descriptorName))
 		{
 			descriptor = *found;
-			if(!colourOverride.empty())
-				descriptor.colours = colourOverride;
 			for(Colour &colour : descriptor.colours)
 				colour = colour * tint;
 			loaded = true;

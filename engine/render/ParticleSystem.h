@@ -23,9 +23,6 @@ public:
 	// The same, with the file's colours multiplied by tint: one effect file serves every
 	// colour of a family (a white trail tinted like its bullet).
 	ParticleSystem(std::string descriptorName, Colour tint);
-	// The same, with the file's colours over life replaced: the numbers stay the file's, the
-	// colours are the caller's (a support round's own colour fading into its glow).
-	ParticleSystem(std::string descriptorName, std::vector<Colour> colours);
 
 	// Starts the timeline from the beginning unless it is already playing.
 	void Play();
@@ -76,7 +73,6 @@ private:
 	ParticleDescriptor descriptor;
 	std::string descriptorName;
 	Colour tint = Colour::White();
-	std::vector<Colour> colourOverride; // empty: the file's
 	bool loaded = false;
 	bool playing = false;
 	bool realTime = false;

@@ -6,6 +6,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/SaveGameManager.h"
 #include "game/framework/ToastMgr.h"
+#include "engine/data/Json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +210,7 @@ void AchievementManager::Changed()
 
 engine::Json AchievementManager::GetData()
 {
-	engine::Json states = unknownStates;
+	engine::Json states = *unknownStates;
 	for(size_t i = 0; i < AchievementList.size() && i < States.size(); ++i)
 	{
 		const AchievementState &s = States[i];
@@ -222,7 +223,7 @@ engine::Json AchievementManager::GetData()
 void AchievementManager::SetData(std::string_view data)
 {
 	States.assign(AchievementList.size(), AchievementState{});
-	unknownStates = engine::Json::object();
+	*unknownStates = engine::Json::object();
 	if(data.empty())
 		return;
 	const engine::Json doc = engine::Json::parse(data.begin(), data.end(), nullptr, false);
@@ -238,7 +239,7 @@ void AchievementManager::SetData(std::string_view data)
 		if(index < 0 || !value.is_object())
 		{
 			// A key of another version: kept as it was, never shown.
-			unknownStates[key] = value;
+			(*unknownStates)[key] = value;
 			continue;
 		}
 		const AchievementInfromation &info = AchievementList[static_cast<size_t>(index)];

@@ -3,6 +3,7 @@
 #include "engine/scene/Services.h"
 #include "game/framework/ISaveData.h"
 #include "game/missions/AchievementInfromation.h"
+#include "engine/data/JsonValue.h"
 
 #include <string>
 #include <string_view>
@@ -65,7 +66,7 @@ private:
 	void Changed();
 
 	// Saved states of keys not in the list, written back as they were read.
-	engine::Json unknownStates = engine::Json::object();
+	engine::JsonValue unknownStates;
 };
 
 } // namespace game

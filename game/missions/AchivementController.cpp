@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Engine.h"
-#include "game/enemies/ZombieBase.h"
+#include "game/data/GameData.h"
 #include "game/missions/AchievementManager.h"
 
 namespace game {
@@ -11,7 +11,11 @@ namespace game {
 void AchivementController::OnCreate()
 {
 	_achievementManager = AchievementManager::IsInstanceValid() ? &AchievementManager::I() : nullptr;
-	ZombieBase::SetAchievementProgress([](std::string_view key, int32_t amount) { Progress(key, static_cast<float>(amount)); });
+	// Kills, purchases and upgrades report to the progress store's achievement sink.
+	if(GameData::IsInstanceValid())
+		GameData::I().achievementProgress = [](std::string_view key, int32_t amount) {
+			Progress(key, static_cast<float>(amount));
+		};
 }
 
 void AchivementController::OnStart()
@@ -24,7 +28,11 @@ void AchivementController::OnStart()
 		AddAchievementProgress(key, 1.f);
 }
 
-void AchivementController::OnDestroy() { ZombieBase::SetAchievementProgress({}); }
+void AchivementController::OnDestroy()
+{
+	if(GameData::IsInstanceValid())
+		GameData::I().achievementProgress = {};
+}
 
 void AchivementController::Progress(std::string_view key, float progress)
 {

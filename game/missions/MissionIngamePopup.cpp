@@ -18,7 +18,7 @@
 #include "game/framework/PopupBody.h"
 #include "game/level/PhaseManager.h"
 #include "game/level/PopupFit.h"
-#include "game/rewards/LoadIconByID.h"
+#include "game/squad/LoadIconByID.h"
 #include "game/squad/CharacterSkinPath.h"
 #include "game/squad/CharacterState.h"
 #include "game/squad/MixSkinManager.h"

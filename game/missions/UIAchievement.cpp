@@ -14,7 +14,7 @@
 #include "game/framework/PopupBody.h"
 #include "game/missions/AchievementManager.h"
 #include "game/rewards/AddItemEffectManager.h"
-#include "game/rewards/RewardIconGraphic.h"
+#include "game/framework/RewardIconGraphic.h"
 
 #include <cmath>
 #include <sstream>

@@ -8,6 +8,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleDescriptor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -39,6 +40,7 @@
 #include "game/squad/ShurikenController.h"
 
 #include <array>
+#include <optional>
 
 namespace game {
 
@@ -149,11 +151,19 @@ void Effect(engine::GameObject &root, const char *particles)
 	root.AddComponent<engine::ParticleSystem>(particles);
 }
 
-// An effect file in colours of the caller's.
-void Effect(engine::GameObject &root, const char *particles, const std::vector<engine::Colour> &colours)
+// An effect read from its file beforehand (and given colours of its own).
+void Effect(engine::GameObject &root, const engine::ParticleDescriptor &descriptor)
 {
 	root.SetLayer(kLayerEffect);
-	root.AddComponent<engine::ParticleSystem>(particles, colours);
+	root.AddComponent<engine::ParticleSystem>(descriptor);
+}
+
+// The effect file assets/particles/<name>.json; its defaults (logged) when it cannot be read.
+engine::ParticleDescriptor Particles(const std::string &assetsRoot, const char *name)
+{
+	std::optional<engine::ParticleDescriptor> read =
+		engine::ParticleDescriptor::Load(assetsRoot + "/particles/" + name + ".json");
+	return read ? std::move(*read) : engine::ParticleDescriptor{};
 }
 
 void LightningLine(engine::GameObject &root, engine::Colour colour, float width, bool withTip)
@@ -255,7 +265,7 @@ void RegisterEffects(engine::Templates &templates)
 
 // The allied machines' rounds: the turret kinds (plain, frost, fire, each with its flash
 // and splash) and the drone's rapid laser bolts; the slow and fire rounds carry their effect.
-void RegisterSupportRounds(engine::Templates &templates)
+void RegisterSupportRounds(engine::Templates &templates, const std::string &assetsRoot)
 {
 	using K = NamePrefabPool;
 	struct Round {
@@ -281,12 +291,15 @@ void RegisterSupportRounds(engine::Templates &templates)
 			root.GetComponent<BulletBase>()->bulletEffect = round.effect;
 		});
 		const engine::Colour fade{round.glow.r, round.glow.g, round.glow.b, 0.f};
-		const std::vector<engine::Colour> colours{round.look.colour, fade};
+		// The effects' numbers are their files', read once here; the colours are the round's.
+		engine::ParticleDescriptor flash = Particles(assetsRoot, "support_flash");
+		engine::ParticleDescriptor splash = Particles(assetsRoot, "support_hit");
+		flash.colours = splash.colours = {round.look.colour, fade};
 		const bool drone = round.bullet == K::LaserDroneBullet;
 		const K flashKind = drone ? K::LaserDroneFlash : static_cast<K>(static_cast<int>(round.bullet) + 1);
 		const K hitKind = drone ? K::LaserDroneImpact : static_cast<K>(static_cast<int>(round.bullet) + 2);
-		Add(templates, flashKind, [colours](engine::GameObject &root) { Effect(root, "support_flash", colours); });
-		Add(templates, hitKind, [colours](engine::GameObject &root) { Effect(root, "support_hit", colours); });
+		Add(templates, flashKind, [flash](engine::GameObject &root) { Effect(root, flash); });
+		Add(templates, hitKind, [splash](engine::GameObject &root) { Effect(root, splash); });
 	}
 }
 
@@ -434,7 +447,7 @@ void CharacterTemplates::Register(engine::Engine &engine)
 	RegisterProjectiles(templates);
 	RegisterEffects(templates);
 	RegisterLightning(templates);
-	RegisterSupportRounds(templates);
+	RegisterSupportRounds(templates, engine.GetSettings().assetsRoot);
 	RegisterCharacters(templates);
 }
 

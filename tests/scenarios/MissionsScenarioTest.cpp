@@ -28,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Services.h"
+#include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +137,9 @@ TEST(AchievementsScenario, AClaimIsPaidOnceAndStaysClaimedAcrossARestart)
 		const int archer = achievements.FindAchievementIndex("04");
 		const int kills = achievements.FindAchievementIndex("03");
 		ASSERT_GE(archer, 0);
-		// The zombies' progress hook reaches the list, once per call.
-		game::ZombieBase::AddAchievementProgress("03", 1);
-		game::ZombieBase::AddAchievementProgress("04", 1);
+		// The achievement sink that kills and purchases report to reaches the list, once per call.
+		game::GameData::I().AddAchievementProgress("03", 1);
+		game::GameData::I().AddAchievementProgress("04", 1);
 		EXPECT_EQ(achievements.States[static_cast<size_t>(kills)].Progress, 1.f);
 		ASSERT_TRUE(achievements.States[static_cast<size_t>(archer)].Achieved);
 		const int64_t before = game::GameData::I().Diamond();
@@ -182,7 +183,7 @@ TEST(AchievementsScenario, ASaveWithUnknownKeysOrProgressPastItsGoalLoads)
 	EXPECT_FALSE(state("10").Achieved);
 	EXPECT_EQ(achievements.GetData()["states"]["99"]["progress"], 5) << "an unknown key is written back as read";
 	// A key the list does not define does nothing.
-	game::ZombieBase::AddAchievementProgress("77", 1);
+	game::GameData::I().AddAchievementProgress("77", 1);
 	// The screen lists a reached row first.
 	game::CanvasManager::Instance().Push(game::GlobalUIInfo::AchievementPopup);
 	engine->StepFrame(20'000);
