@@ -30,6 +30,10 @@ namespace {
 // The tutorial's pages and the mission popup are tapped through as a player would.
 constexpr const char *kTutorialTap = "TutorialPopup/tapToContinue";
 constexpr const char *kMissionContinue = "MissionIngamePopup/continuesButton";
+// The home opens the day's reward when one is due, and a rescued character's offer
+// follows a level: a player takes the one and declines the other.
+constexpr const char *kDailyClaim = "DailyRewardPopup/claimButton";
+constexpr const char *kOfferDecline = "NewCharacterPopup/nothanksButton";
 
 } // namespace
 
@@ -70,7 +74,8 @@ void GamePlayScene::Build(engine::Scene &scene)
 			bot.reviveButton = "RevivePopup/reviveBtn";
 			bot.screenButtons = {"LosePopup/getXCoinButton", "LosePopup/replayButton", "WinPopup/x2RewardBtn",
 				"NewUnlockItemPopup/claimButton", "BoosterItemPopup/closeButton",
-				"SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton", kTutorialTap, kMissionContinue};
+				"SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton", kTutorialTap, kMissionContinue,
+				kDailyClaim, kOfferDecline};
 		}
 		else
 		{
@@ -80,7 +85,7 @@ void GamePlayScene::Build(engine::Scene &scene)
 			bot.maxRevives = 0;
 			bot.screenButtons = {"LosePopup/replayButton", "WinPopup/loseItBtn", "NewUnlockItemPopup/claimButton",
 				"BoosterItemPopup/closeButton", "SlotMachineBoosterItemPopup/getFreeButton1", "GameplayMenu/playButton",
-				kTutorialTap, kMissionContinue};
+				kTutorialTap, kMissionContinue, kDailyClaim, kOfferDecline};
 		}
 		bot.itemButtons = {"GameplayMenu/itemSlot1", "GameplayMenu/itemSlot2", "GameplayMenu/itemSlot3"};
 	}
