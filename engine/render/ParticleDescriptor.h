@@ -46,7 +46,7 @@ struct ParticleDescriptor {
 	Vec2 boxSize{1.f, 1.f};
 	float sizeStart = 0.2f;
 	float sizeEnd = 0.2f;
-	std::vector<Colour> colours{Colour::White()};
+	std::vector<Colour> colours; // over life; none draws white (and costs no allocation)
 	float gravity = 0.f;
 	int maxParticles = 100;
 	Sprite sprite = Sprite::Glow;
