@@ -15,6 +15,7 @@
 #include "game/squad/CharacterZombieBase.h"
 #include "game/squad/LaserDroneController.h"
 #include "game/squad/ShotTarget.h"
+#include "game/squad/SupportSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,36 +103,14 @@ void DroneController::FindEnemy()
 {
 	const engine::Vec2 own = Owner().GetTransform().Position().XY();
 	const engine::PhysicsWorld *physics = GetEngine().FindSystem<engine::PhysicsWorld>();
-	listZombieFinded.clear();
 	if(!physics)
 	{
+		listZombieFinded.clear();
 		zombieTransformTarget.Reset();
 		return;
 	}
-	physics->OverlapCircle(own, std::max(rangeFindEnemy, engine::Collider2D::kMinExtent), characterLayerMask, false,
-		listColliderZombie);
-	engine::GameObject *best = nullptr;
-	float bestDistance = 0.f;
-	for(engine::Collider2D *collider : listColliderZombie)
-	{
-		ShotTarget *zombie = ShotTarget::Of(collider);
-		if(!zombie || zombie->IsDead() || !zombie->IsSeen())
-			continue;
-		engine::GameObject &object = zombie->TargetObject();
-		const engine::Vec2 at = object.GetTransform().Position().XY();
-		if(physics->Linecast(own, at + engine::Vec2{0.f, kAimLift}, wallLayerMask, false))
-			continue;
-		const engine::Handle<engine::GameObject> handle = object.GetHandle();
-		if(std::find(listZombieFinded.begin(), listZombieFinded.end(), handle) != listZombieFinded.end())
-			continue;
-		listZombieFinded.push_back(handle);
-		const float distance = (at - own).Length();
-		if(!best || distance < bestDistance)
-		{
-			best = &object;
-			bestDistance = distance;
-		}
-	}
+	engine::GameObject *best = SupportSight::Nearest(*physics, own, own, rangeFindEnemy, characterLayerMask,
+		wallLayerMask, kAimLift, {listColliderZombie, listZombieFinded});
 	zombieTransformTarget = best ? best->GetHandle() : engine::Handle<engine::GameObject>();
 }
 

@@ -15,6 +15,7 @@
 #include "game/squad/CharacterAudioController.h"
 #include "game/squad/CharacterShot.h"
 #include "game/squad/ShotTarget.h"
+#include "game/squad/SupportSight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,44 +136,24 @@ void TurretController::FindEnemy()
 	const engine::Vec2 own = Owner().GetTransform().Position().XY();
 	const engine::Vec2 centre = own + engine::Vec2{0.f, kAimLift};
 	const engine::PhysicsWorld *physics = GetEngine().FindSystem<engine::PhysicsWorld>();
-	listZombieFinded.clear();
 	if(!physics)
 	{
+		listZombieFinded.clear();
 		zombieTransformTarget.Reset();
 		return;
 	}
-	physics->OverlapCircle(centre, std::max(rangeFindEnemy, engine::Collider2D::kMinExtent), enemyLayerMask, false,
-		listColliderZombie);
-	engine::GameObject *best = nullptr;
-	float bestDistance = 0.f;
-	for(engine::Collider2D *collider : listColliderZombie)
-	{
-		ShotTarget *zombie = ShotTarget::Of(collider);
-		if(!zombie || zombie->IsDead() || !zombie->IsSeen())
-			continue;
-		engine::GameObject &object = zombie->TargetObject();
-		const engine::Vec2 at = object.GetTransform().Position().XY();
-		if(physics->Linecast(centre, at + engine::Vec2{0.f, kAimLift}, wallLayerMask, false))
-			continue;
-		const engine::Handle<engine::GameObject> handle = object.GetHandle();
-		if(std::find(listZombieFinded.begin(), listZombieFinded.end(), handle) != listZombieFinded.end())
-			continue;
-		listZombieFinded.push_back(handle);
-		const float distance = (at - own).Length();
-		if(!best || distance < bestDistance)
-		{
-			best = &object;
-			bestDistance = distance;
-		}
-	}
+	engine::GameObject *best = SupportSight::Nearest(*physics, centre, own, rangeFindEnemy, enemyLayerMask,
+		wallLayerMask, kAimLift, {listColliderZombie, listZombieFinded});
 	zombieTransformTarget = best ? best->GetHandle() : engine::Handle<engine::GameObject>();
 }
 
 void TurretController::OnUpdate(const engine::FrameTime &time)
 {
 	const float dt = time.delta;
-	if(const auto *renderer = Owner().GetComponentInChildren<engine::Renderer>())
-		onBecamVisible = renderer->IsVisible();
+	if(!bodyRenderer)
+		bodyRenderer = Owner().GetComponentInChildren<engine::Renderer>();
+	if(bodyRenderer)
+		onBecamVisible = bodyRenderer->IsVisible();
 	if(!isActive)
 		return;
 	if(shootDelayLeft > 0.f)

@@ -14,6 +14,7 @@ namespace engine {
 class CircleCollider2D;
 class Collider2D;
 class GameObject;
+class Renderer;
 class Transform;
 } // namespace engine
 
@@ -74,6 +75,8 @@ public:
 	int64_t tickDame = 100;
 	float percentTickDame = 0.1f;
 	bool onBecamVisible = false;
+	// The drawing whose visibility onBecamVisible follows, found at the first update.
+	const engine::Renderer *bodyRenderer = nullptr;
 
 	// dame from the roster's total, tickDame from dame.
 	void UpdateDame();

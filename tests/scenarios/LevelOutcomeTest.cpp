@@ -16,6 +16,8 @@
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Services.h"
 
+#include "scenarios/ScenarioRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,17 +29,8 @@
 
 namespace {
 
-engine::Settings FreshRun(int level, uint64_t seed)
-{
-	engine::Settings settings;
-	settings.headless = true;
-	settings.autoplay = true;
-	settings.level = level;
-	settings.seed = seed;
-	settings.maxSeconds = 600.f;
-	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
-	return settings;
-}
+// A fresh save's run of one level with the bot.
+engine::Settings FreshRun(int level, uint64_t seed) { return test::LevelRun(level, seed); }
 
 // One whole run, watched as a player would: the squad's members over the run and the
 // coin balance before and after.

@@ -1,3 +1,4 @@
+#include "scenarios/ScenarioRun.h"
 #include "support/AllocationCounter.h"
 #include "support/TempFolder.h"
 
@@ -42,17 +43,7 @@
 
 namespace {
 
-engine::Settings LevelRun(int level, uint64_t seed, float seconds = 600.f)
-{
-	engine::Settings settings;
-	settings.headless = true;
-	settings.autoplay = true;
-	settings.level = level;
-	settings.seed = seed;
-	settings.maxSeconds = seconds;
-	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
-	return settings;
-}
+using test::LevelRun;
 
 // A run's invariants besides its result: nothing logged as an error, nothing handed
 // back to the pool twice.

@@ -11,6 +11,7 @@
 #include "game/missions/AchievementPopup.h"
 #include "game/missions/UIAchievement.h"
 #include "game/rewards/AddItemEffectManager.h"
+#include "scenarios/ScenarioRun.h"
 #include "support/TempFolder.h"
 #include "game/missions/GamePlayTutorial.h"
 #include "game/missions/MissionIngameManager.h"
@@ -38,17 +39,8 @@
 
 namespace {
 
-engine::Settings FreshRun(int level, uint64_t seed)
-{
-	engine::Settings settings;
-	settings.headless = true;
-	settings.autoplay = true;
-	settings.level = level;
-	settings.seed = seed;
-	settings.maxSeconds = 600.f;
-	settings.assetsRoot = SQUADFALL_TEST_ASSETS;
-	return settings;
-}
+// A fresh save's run of one level with the bot.
+engine::Settings FreshRun(int level, uint64_t seed) { return test::LevelRun(level, seed); }
 
 // A fresh save opens on the first level, which plays as the guided first play: the bot
 // taps each page away, walks to the marked spot, kills the three weak zombies, collects
